@@ -1,0 +1,7 @@
+#include "frontend/title.h"
+
+namespace game {
+
+void Title::onCreate() {}
+
+}  // namespace game

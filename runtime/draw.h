@@ -1,0 +1,64 @@
+#pragma once
+// Drawing: handlers emit a list of draw calls; only the platform turns it into pixels.
+#include <string>
+#include <vector>
+
+#include "runtime/sprites.h"
+#include "runtime/types.h"
+
+namespace tr {
+
+struct DrawOp {
+    enum class Type { Sprite, Text, Circle, Rect } type = Type::Sprite;
+    SpriteId sprite = kNoSprite;
+    double frame = 0;
+    double x = 0, y = 0;    // sprite, text and circle position; rect first corner
+    double x2 = 0, y2 = 0;  // rect second corner
+    double xscale = 1, yscale = 1, angle = 0;
+    double radius = 0;
+    Color color = colors::white;  // sprite: its tint
+    double alpha = 1;
+    std::string text;
+    std::string font;
+    HAlign halign = HAlign::Left;
+};
+
+using DrawList = std::vector<DrawOp>;
+
+// The shared drawing state: a draw handler sets what it needs and leaves it as it set it, and
+// the next handler that does not set a part of it uses what was left.
+struct DrawState {
+    Color color = colors::white;
+    double alpha = 1;
+    std::string font = "fnt_smalltext";
+    HAlign halign = HAlign::Left;
+};
+
+// What a draw handler draws with.
+class Draw {
+public:
+    Draw(DrawList& list, DrawState& state) : list_(list), state_(state) {}
+
+    void setColor(Color c) { state_.color = c; }
+    void setAlpha(double a) { state_.alpha = a; }
+    void setFont(std::string font) { state_.font = std::move(font); }
+    void setHalign(HAlign a) { state_.halign = a; }
+    const DrawState& state() const { return state_; }
+
+    // A sprite with its own tint and alpha; the shared state is not used.
+    void sprite(SpriteId s, double frame, double x, double y, double xscale = 1,
+                double yscale = 1, double angle = 0, Color tint = colors::white,
+                double alpha = 1);
+    // Text in the current font, colour, alpha and alignment.
+    void text(double x, double y, std::string text);
+    // An outline circle in the current colour and alpha.
+    void circle(double x, double y, double radius);
+    // A filled rectangle in the current colour and alpha.
+    void rect(double x1, double y1, double x2, double y2);
+
+private:
+    DrawList& list_;
+    DrawState& state_;
+};
+
+}  // namespace tr

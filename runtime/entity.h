@@ -1,0 +1,139 @@
+#pragma once
+// The entity: one object of a kind, with the attributes every entity has and the handlers the
+// frame calls. Kinds derive from it and override the handlers they define.
+#include <array>
+
+#include "runtime/draw.h"
+#include "runtime/fields.h"
+#include "runtime/geometry.h"
+#include "runtime/kind.h"
+#include "runtime/road.h"
+#include "runtime/types.h"
+
+namespace tr {
+
+class World;
+
+inline constexpr int kTimerCount = 12;
+inline constexpr int kTimerOff = -1;
+
+class Entity {
+public:
+    virtual ~Entity() = default;
+
+    // --- Handlers, in frame order. A kind overrides only those it defines.
+    virtual void onCreate() {}
+    virtual void onBeginFrame() {}
+    virtual void onTimer(int /*timer*/) {}
+    virtual void onKeyPress(Key /*key*/) {}
+    virtual void onLeftHeld() {}      // left button down over it, press frame included
+    virtual void onPointerOver() {}   // pointer over it, no button held
+    virtual void onLeftPress() {}
+    virtual void onLeftRelease() {}
+    virtual void onRightRelease() {}
+    virtual void onPointerEnter() {}
+    virtual void onPointerLeave() {}
+    virtual void onUpdate() {}
+    virtual void onEndOfPath() {}
+    virtual void onLeaveScreen() {}   // its hit box (or point) has just left the screen
+    virtual void onContact(Entity& /*other*/) {}
+    virtual void onEndFrame() {}
+    virtual void onAnimationEnd() {}
+    // Without an override the entity is drawn plainly (drawSelf).
+    virtual void onDraw(Draw& d) { drawSelf(d); }
+    // Declares the kind's record, field by field.
+    virtual void fields(FieldVisitor& /*v*/) {}
+
+    // --- Identity.
+    int id() const { return id_; }
+    EntityRef ref() const { return EntityRef{id_}; }
+    KindId kind() const { return kind_; }
+    const KindInfo& kindInfo() const;
+    const std::string& kindName() const { return kindInfo().name; }
+    bool is(Selector s) const;
+    // False once its destruction has taken effect.
+    bool alive() const { return alive_; }
+    World& world() const { return *world_; }
+    // Asks for its own removal; it takes effect when the running handler ends.
+    void destroy();
+
+    // --- Position and look. Setters keep the spatial grid in step.
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setPosition(double x, double y);
+    void setX(double x) { setPosition(x, y_); }
+    void setY(double y) { setPosition(x_, y); }
+    SpriteId sprite() const { return sprite_; }
+    void setSprite(SpriteId s);
+    double xscale() const { return xscale_; }
+    double yscale() const { return yscale_; }
+    void setScale(double xs, double ys);
+    double frame = 0;          // animation frame index; may hold a fraction
+    double animationRate = 1;  // frames advanced per game frame
+    double angle = 0;          // drawn angle, degrees
+    double alpha = 1;
+    Color tint = colors::white;
+    bool visible = true;
+
+    // Hit box from the sprite's box, origin and scale; false when it has no sprite.
+    bool hasBox() const { return sprite_ != kNoSprite; }
+    Box box() const;
+
+    // --- Motion: speed and direction are coupled with horizontal and vertical speed.
+    double speed() const { return speed_; }
+    double direction() const { return direction_; }
+    double hspeed() const { return hspeed_; }
+    double vspeed() const { return vspeed_; }
+    void setSpeed(double s);
+    void setDirection(double d);
+    void setHspeed(double h);
+    void setVspeed(double v);
+    // Sets direction and speed at once.
+    void setMotion(double direction, double speed);
+    double friction = 0;
+
+    // --- Road following.
+    void startRoad(RoadId road, double roadSpeed);
+    void endRoad() { road_ = kNoRoad; }
+    RoadId road() const { return road_; }
+    double roadPosition() const { return roadPosition_; }
+    void setRoadPosition(double p);
+    double roadSpeed = 0;
+
+    // --- Timers 0 to 11. A count with a fraction fires after the count rounded up; a count
+    // of 0 or less switches the timer off.
+    void setTimer(int timer, double frames);
+    int timer(int timer) const { return timers_[static_cast<size_t>(timer)]; }
+
+    // Draws its sprite at its frame, position, scale, angle, tint and alpha.
+    void drawSelf(Draw& d) const;
+
+private:
+    friend class World;
+    friend class SpatialGrid;
+    void syncComponents();
+    void markMoved();
+
+    World* world_ = nullptr;
+    int id_ = kNoEntity;
+    KindId kind_ = -1;
+    bool alive_ = true;
+    double x_ = 0, y_ = 0;
+    SpriteId sprite_ = kNoSprite;
+    double xscale_ = 1, yscale_ = 1;
+    double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+    RoadId road_ = kNoRoad;
+    double roadPosition_ = 0;
+    std::array<int, kTimerCount> timers_{kTimerOff, kTimerOff, kTimerOff, kTimerOff,
+                                         kTimerOff, kTimerOff, kTimerOff, kTimerOff,
+                                         kTimerOff, kTimerOff, kTimerOff, kTimerOff};
+    bool pointerInside_ = false;
+    bool insideScreen_ = false;
+    // Spatial grid bookkeeping.
+    bool gridDirty_ = false;
+    bool inGrid_ = false;
+    int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
+    unsigned queryStamp_ = 0;
+};
+
+}  // namespace tr

@@ -1,0 +1,110 @@
+#include "runtime/field_access.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <unordered_map>
+
+#include "runtime/world.h"
+
+namespace tr {
+
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+namespace {
+
+using Setter = std::function<void(Entity&, double)>;
+
+const std::unordered_map<std::string, Setter>& builtins() {
+    static const std::unordered_map<std::string, Setter> table = {
+        {"x", [](Entity& e, double v) { e.setX(v); }},
+        {"y", [](Entity& e, double v) { e.setY(v); }},
+        {"frame", [](Entity& e, double v) { e.frame = v; }},
+        {"angle", [](Entity& e, double v) { e.angle = v; }},
+        {"xscale", [](Entity& e, double v) { e.setScale(v, e.yscale()); }},
+        {"yscale", [](Entity& e, double v) { e.setScale(e.xscale(), v); }},
+        {"alpha", [](Entity& e, double v) { e.alpha = v; }},
+        {"visible", [](Entity& e, double v) { e.visible = v != 0; }},
+        {"speed", [](Entity& e, double v) { e.setSpeed(v); }},
+        {"direction", [](Entity& e, double v) { e.setDirection(v); }},
+        {"hspeed", [](Entity& e, double v) { e.setHspeed(v); }},
+        {"vspeed", [](Entity& e, double v) { e.setVspeed(v); }},
+        {"friction", [](Entity& e, double v) { e.friction = v; }},
+        {"animation_rate", [](Entity& e, double v) { e.animationRate = v; }},
+        {"path_speed", [](Entity& e, double v) { e.roadSpeed = v; }},
+        {"path_position", [](Entity& e, double v) { e.setRoadPosition(v); }},
+    };
+    return table;
+}
+
+class FieldSetter : public FieldVisitor {
+public:
+    FieldSetter(const std::string& name, const std::string& value) : name_(name), value_(value) {}
+    SetResult result = SetResult::NoSuchField;
+
+    void field(const char* n, double& v) override {
+        if (name_ != n) return;
+        double d;
+        if (parseNumber(value_, d)) {
+            v = d;
+            result = SetResult::Done;
+        } else {
+            result = SetResult::BadValue;
+        }
+    }
+    void field(const char* n, EntityRef& v) override {
+        if (name_ != n) return;
+        double d;
+        if (parseNumber(value_, d) && d == std::floor(d)) {
+            v.id = static_cast<int>(d);
+            result = SetResult::Done;
+        } else {
+            result = SetResult::BadValue;
+        }
+    }
+    void field(const char* n, std::string& v) override {
+        if (name_ != n) return;
+        v = value_;
+        result = SetResult::Done;
+    }
+    void field(const char* n, NumberOrText& v) override {
+        if (name_ != n) return;
+        double d;
+        if (parseNumber(value_, d))
+            v = d;
+        else
+            v = value_;
+        result = SetResult::Done;
+    }
+
+private:
+    const std::string& name_;
+    const std::string& value_;
+};
+
+}  // namespace
+
+bool isBuiltinAttribute(const std::string& name) { return builtins().count(name) != 0; }
+
+SetResult setFieldByName(Entity& e, const std::string& name, const std::string& value) {
+    FieldSetter setter(name, value);
+    e.fields(setter);
+    if (setter.result != SetResult::NoSuchField) return setter.result;
+    auto it = builtins().find(name);
+    if (it == builtins().end()) return SetResult::NoSuchField;
+    double d;
+    if (!parseNumber(value, d)) return SetResult::BadValue;
+    it->second(e, d);
+    return SetResult::Done;
+}
+
+}  // namespace tr

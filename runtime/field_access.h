@@ -1,0 +1,19 @@
+#pragma once
+// Setting an entity's field or attribute by name, as the runner's `set KIND.FIELD` does.
+#include <string>
+
+#include "runtime/entity.h"
+
+namespace tr {
+
+// The attributes every entity has and that can be set by name ("x", "speed", "alpha", ...).
+bool isBuiltinAttribute(const std::string& name);
+
+enum class SetResult { Done, NoSuchField, BadValue };
+// Sets a record field or a built-in attribute from text: a number, or a text for a text field.
+SetResult setFieldByName(Entity& e, const std::string& name, const std::string& value);
+
+// Parses a whole decimal number as the runner accepts it ("12", "-3.5", "1e3").
+bool parseNumber(const std::string& text, double& out);
+
+}  // namespace tr

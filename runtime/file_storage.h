@@ -1,0 +1,46 @@
+#pragma once
+// Profile and snapshot files in one data folder. Both platforms use these; the headless one
+// also journals each write.
+#include <string>
+
+#include "runtime/platform.h"
+
+namespace tr {
+
+// The INI-style profile file. A write replaces the whole file through a temporary file and a
+// rename, so a crash or a full disk mid-write leaves the previous file whole; lines, sections
+// and keys the game does not know are kept.
+class IniFileStorage : public ProfileStorage {
+public:
+    explicit IniFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
+    double readNumber(const std::string& file, const std::string& section, const std::string& key,
+                      double fallback) override;
+    void writeNumber(const std::string& file, const std::string& section, const std::string& key,
+                     double value) override;
+    // False once a write has failed (it is reported once on standard error).
+    bool writesOk() const { return !failedOnce_; }
+
+private:
+    std::string dir_;
+    bool failedOnce_ = false;
+};
+
+class SnapshotFileStorage : public SnapshotStorage {
+public:
+    explicit SnapshotFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
+    bool save(const std::string& file, const std::string& bytes) override;
+    std::optional<std::string> load(const std::string& file) override;
+
+private:
+    std::string dir_;
+};
+
+// Text of an INI value for a number: the shortest form that reads back as the same double.
+std::string iniNumber(double v);
+// Parses an INI value as a number; false when the text is not a number.
+bool parseIniNumber(const std::string& text, double& out);
+// Writes bytes to dir/file through a temporary file and a rename; creates dir if needed.
+bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes);
+bool readWholeFile(const std::string& path, std::string& out);
+
+}  // namespace tr

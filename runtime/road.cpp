@@ -1,0 +1,54 @@
+#include "runtime/road.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "runtime/geometry.h"
+
+namespace tr {
+
+Road::Road(std::string name, std::vector<RoadPoint> points)
+    : name_(std::move(name)), points_(std::move(points)) {
+    if (points_.size() < 2) throw std::invalid_argument("a road needs two points: " + name_);
+    cumulative_.push_back(0);
+    for (size_t i = 1; i < points_.size(); ++i) {
+        length_ += pointDistance(points_[i - 1].x, points_[i - 1].y, points_[i].x, points_[i].y);
+        cumulative_.push_back(length_);
+    }
+}
+
+size_t Road::segmentAt(double distance) const {
+    // The segment whose span holds `distance`; the last one at the very end.
+    auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance);
+    size_t i = static_cast<size_t>(it - cumulative_.begin());
+    return std::clamp<size_t>(i == 0 ? 0 : i - 1, 0, points_.size() - 2);
+}
+
+RoadPoint Road::pointAt(double position) const {
+    double d = std::clamp(position, 0.0, 1.0) * length_;
+    size_t i = segmentAt(d);
+    double span = cumulative_[i + 1] - cumulative_[i];
+    double t = span > 0 ? (d - cumulative_[i]) / span : 0;
+    const auto& a = points_[i];
+    const auto& b = points_[i + 1];
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+double Road::directionAt(double position) const {
+    size_t i = segmentAt(std::clamp(position, 0.0, 1.0) * length_);
+    return pointDirection(points_[i].x, points_[i].y, points_[i + 1].x, points_[i + 1].y);
+}
+
+RoadId Roads::add(std::string name, std::vector<RoadPoint> points) {
+    RoadId id = static_cast<RoadId>(roads_.size());
+    byName_[name] = id;
+    roads_.emplace_back(std::move(name), std::move(points));
+    return id;
+}
+
+RoadId Roads::find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? kNoRoad : it->second;
+}
+
+}  // namespace tr

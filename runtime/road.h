@@ -1,0 +1,47 @@
+#pragma once
+// Roads: named polylines that entities follow at a road speed in pixels per frame.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tr {
+
+using RoadId = int;
+inline constexpr RoadId kNoRoad = -1;
+
+struct RoadPoint {
+    double x = 0, y = 0;
+};
+
+class Road {
+public:
+    Road(std::string name, std::vector<RoadPoint> points);
+    const std::string& name() const { return name_; }
+    const std::vector<RoadPoint>& points() const { return points_; }
+    double length() const { return length_; }
+    // The point at `position` (0 first point, 1 last) along the road's length.
+    RoadPoint pointAt(double position) const;
+    // The road's direction in degrees where `position` lies.
+    double directionAt(double position) const;
+
+private:
+    size_t segmentAt(double distance) const;
+    std::string name_;
+    std::vector<RoadPoint> points_;
+    std::vector<double> cumulative_;  // distance from the first point to each point
+    double length_ = 0;
+};
+
+class Roads {
+public:
+    RoadId add(std::string name, std::vector<RoadPoint> points);
+    RoadId find(std::string_view name) const;
+    const Road& get(RoadId id) const { return roads_[static_cast<size_t>(id)]; }
+
+private:
+    std::vector<Road> roads_;
+    std::unordered_map<std::string, RoadId> byName_;
+};
+
+}  // namespace tr

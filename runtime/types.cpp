@@ -1,0 +1,51 @@
+#include "runtime/types.h"
+
+#include <cstdio>
+
+namespace tr {
+
+std::string toHex(Color c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(c.rgb & 0xffffff));
+    return buf;
+}
+
+const char* toString(HAlign a) {
+    switch (a) {
+        case HAlign::Left: return "left";
+        case HAlign::Center: return "center";
+        case HAlign::Right: return "right";
+    }
+    return "left";
+}
+
+namespace {
+constexpr const char* kKeyNames[] = {"space", "backspace", "enter", "escape",
+                                     "left",  "right",     "up",    "down"};
+static_assert(sizeof kKeyNames / sizeof kKeyNames[0] == static_cast<int>(Key::Count));
+}  // namespace
+
+const char* toString(Key k) { return kKeyNames[static_cast<int>(k)]; }
+
+bool parseKey(const std::string& name, Key& out) {
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+        if (name == kKeyNames[i]) {
+            out = static_cast<Key>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* toString(Os os) {
+    switch (os) {
+        case Os::Ios: return "ios";
+        case Os::Android: return "android";
+        case Os::Other: return "other";
+    }
+    return "other";
+}
+
+const char* toString(DeviceClass dc) { return dc == DeviceClass::Phone ? "phone" : "other"; }
+
+}  // namespace tr

@@ -1,0 +1,55 @@
+#pragma once
+// Plain value types shared by the runtime, the platforms and the game.
+#include <cstdint>
+#include <string>
+
+namespace tr {
+
+// The id that stands for "no entity" wherever an entity reference is stored.
+inline constexpr int kNoEntity = -4;
+
+// The logical screen every position is measured on; platforms scale it to their window.
+inline constexpr int kScreenWidth = 800;
+inline constexpr int kScreenHeight = 480;
+
+// A colour as 0xRRGGBB.
+struct Color {
+    std::uint32_t rgb = 0xffffff;
+    friend bool operator==(Color, Color) = default;
+};
+namespace colors {
+inline constexpr Color white{0xffffff};
+inline constexpr Color black{0x000000};
+inline constexpr Color red{0xff0000};
+inline constexpr Color yellow{0xffff00};
+inline constexpr Color green{0x008000};
+}  // namespace colors
+
+// "#rrggbb", as the dump writes colours.
+std::string toHex(Color c);
+
+enum class HAlign { Left, Center, Right };
+const char* toString(HAlign a);
+
+// Keys the game can be asked about; the platform translates its own codes into these.
+enum class Key : std::uint8_t {
+    Space,
+    Backspace,
+    Enter,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Count
+};
+const char* toString(Key k);
+// Parses a key name as the runner writes it ("space", "backspace", ...); false if unknown.
+bool parseKey(const std::string& name, Key& out);
+
+enum class Os { Other, Ios, Android };
+enum class DeviceClass { Other, Phone };
+const char* toString(Os os);
+const char* toString(DeviceClass dc);
+
+}  // namespace tr

@@ -1,0 +1,277 @@
+#pragma once
+// The world: the entities of the current screen, the game-wide values, the services, and the
+// frame that runs every handler in its fixed order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/draw.h"
+#include "runtime/entity.h"
+#include "runtime/globals.h"
+#include "runtime/input.h"
+#include "runtime/kind.h"
+#include "runtime/platform.h"
+#include "runtime/random.h"
+#include "runtime/road.h"
+#include "runtime/screen.h"
+#include "runtime/spatial_grid.h"
+
+namespace tr {
+
+// How a kind is declared: its families, default sprite, draw layer and contact targets.
+struct KindSetup {
+    std::vector<std::string> families;
+    std::string sprite;
+    int layer = 0;
+    // Kind or family names whose contact the kind handles (resolved once all kinds exist).
+    std::vector<std::string> contacts;
+};
+
+class World {
+public:
+    World(Platform platform, std::uint64_t seed);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- Declaring the game (before start()).
+    // Declares a kind made by `make`; which handlers it defines is read from the class T.
+    template <class T>
+    KindId defineKind(const std::string& name, KindSetup setup,
+                      std::function<std::unique_ptr<Entity>()> make = nullptr);
+    FamilyMask defineFamily(const std::string& name) { return kinds_.family(name); }
+    KindRegistry& kinds() { return kinds_; }
+    const KindRegistry& kinds() const { return kinds_; }
+    Roads& roads() { return roads_; }
+    Screens& screens() { return screens_; }
+    Globals& globals() { return globals_; }
+    const Globals& globals() const { return globals_; }
+    // The screen the game starts at, and starts again at after a restart.
+    void setFirstScreen(std::string name) { firstScreen_ = std::move(name); }
+    // Resolves contact names and opens the first screen (its start-up runs now).
+    void start();
+
+    // --- Services.
+    const Platform& platform() const { return platform_; }
+    Audio& audio() { return *platform_.audio; }
+    Renderer& renderer() { return *platform_.renderer; }
+    Device& device() { return *platform_.device; }
+    Advertising& ads() { return *platform_.ads; }
+    Leaderboard& leaderboard() { return *platform_.leaderboard; }
+    Dialogs& dialogs() { return *platform_.dialogs; }
+    ProfileStorage& profile() { return *platform_.profile; }
+    SnapshotStorage& snapshots() { return *platform_.snapshots; }
+    Random& random() { return random_; }
+    const InputFrame& input() const { return input_; }
+    // Input for the next frame that runs.
+    void setInput(const InputFrame& in) { input_ = in; }
+
+    // --- Entities.
+    // Creates an entity; its creation handler runs at once, before this returns.
+    Entity* create(KindId kind, double x, double y);
+    Entity* create(std::string_view kind, double x, double y);
+    // Removal takes effect when the running handler ends (at once between handlers).
+    void destroy(Entity& e);
+    // The live entity with this id, or nullptr.
+    Entity* get(int id) const;
+    Entity* get(EntityRef r) const { return get(r.id); }
+    bool exists(EntityRef r) const { return get(r) != nullptr; }
+    // A kind or family by name; naming neither is a programming fault.
+    Selector sel(std::string_view name) const;
+    // The first (earliest created) live entity of a kind or family, or nullptr.
+    Entity* first(Selector s) const;
+    Entity* first(std::string_view name) const { return first(sel(name)); }
+    template <class T>
+    T* first(std::string_view name) const {
+        return dynamic_cast<T*>(first(name));
+    }
+    int count(Selector s) const;
+    int count(std::string_view name) const { return count(sel(name)); }
+    // Calls f(Entity&) for every live entity of a kind or family, in creation order.
+    template <class F>
+    void forEach(Selector s, F&& f) const;
+    template <class F>
+    void forEach(std::string_view name, F&& f) const {
+        forEach(sel(name), std::forward<F>(f));
+    }
+    // Every live entity in creation order.
+    std::vector<Entity*> liveEntities() const;
+
+    // --- Queries (through the spatial grid).
+    // The live entity of s nearest to (x, y) by position; ties go to the earliest created.
+    Entity* nearest(Selector s, double x, double y, const Entity* exclude = nullptr);
+    // The first entity of s whose hit box covers (x, y).
+    Entity* at(Selector s, double x, double y, const Entity* exclude = nullptr);
+    // Whether the box overlaps the hit box of any entity of s other than `exclude`.
+    bool overlaps(Selector s, const Box& box, const Entity* exclude = nullptr);
+
+    // --- Screens and the run.
+    // Asks for another screen; it opens when the running handler ends (at once between them).
+    void gotoScreen(const std::string& name);
+    bool hasScreen(std::string_view name) const { return screens_.find(name) != nullptr; }
+    const std::string& screenName() const { return screen_; }
+    // Discards everything and starts again at the first screen, when the running handler ends.
+    void restart();
+    void quit();
+    bool quitRequested() const { return quit_; }
+    // An on-screen touch area that presses `key` when a left press lands in it.
+    void addVirtualKey(const Box& area, Key key);
+
+    // --- The frame.
+    void step();
+    long frameCount() const { return frame_; }
+    // The draw calls of the last frame that ran.
+    const DrawList& lastDraws() const { return draws_; }
+    DrawState& drawState() { return drawState_; }
+
+    // Runs f as a handler of e: removals and screen changes it asks for take effect after it.
+    template <class F>
+    void run(Entity& e, F&& f);
+
+private:
+    friend class Entity;
+    void applyDestroys(size_t from);
+    void applyScreenRequest();
+    void openScreen(const std::string& name);
+    void discardAll();
+    void flushGrid();
+    void compact();
+    bool pointerOver(Entity& e) const;
+    void noteMoved(Entity& e);
+    void resolveContacts();
+    template <class F>
+    void eachWith(std::uint32_t handler, F&& f);
+
+    void phaseTimers();
+    void phaseKeys();
+    void phasePointer();
+    void phaseMotion();
+    void phaseContacts();
+    void phaseAnimation();
+    void phaseDraw();
+
+    Platform platform_;
+    Random random_;
+    InputFrame input_;
+    KindRegistry kinds_;
+    std::vector<std::vector<std::string>> contactNames_;
+    Roads roads_;
+    Screens screens_;
+    Globals globals_;
+    std::string firstScreen_;
+    std::string screen_;
+
+    std::vector<std::unique_ptr<Entity>> entities_;  // creation order, dead ones until compact
+    std::unordered_map<int, Entity*> byId_;
+    std::vector<std::vector<Entity*>> byKind_;
+    std::vector<std::vector<Entity*>> byFamily_;
+    int nextId_ = 1;
+    SpatialGrid grid_;
+    std::vector<Entity*> movedSinceFlush_;
+
+    std::vector<Entity*> pendingDestroy_;
+    int handlerDepth_ = 0;
+    std::string pendingScreen_;
+    bool pendingRestart_ = false;
+    bool quit_ = false;
+    std::vector<std::pair<Box, Key>> virtualKeys_;
+
+    long frame_ = 0;
+    DrawList draws_;
+    DrawState drawState_;
+};
+
+// --- Template definitions.
+
+namespace detail {
+template <class T>
+std::uint32_t handlersOf() {
+    std::uint32_t h = 0;
+    if (&T::onBeginFrame != &Entity::onBeginFrame) h |= kOnBeginFrame;
+    if (&T::onTimer != &Entity::onTimer) h |= kOnTimer;
+    if (&T::onKeyPress != &Entity::onKeyPress) h |= kOnKeyPress;
+    if (&T::onLeftHeld != &Entity::onLeftHeld) h |= kOnLeftHeld;
+    if (&T::onPointerOver != &Entity::onPointerOver) h |= kOnPointerOver;
+    if (&T::onLeftPress != &Entity::onLeftPress) h |= kOnLeftPress;
+    if (&T::onLeftRelease != &Entity::onLeftRelease) h |= kOnLeftRelease;
+    if (&T::onRightRelease != &Entity::onRightRelease) h |= kOnRightRelease;
+    if (&T::onPointerEnter != &Entity::onPointerEnter) h |= kOnPointerEnter;
+    if (&T::onPointerLeave != &Entity::onPointerLeave) h |= kOnPointerLeave;
+    if (&T::onUpdate != &Entity::onUpdate) h |= kOnUpdate;
+    if (&T::onEndOfPath != &Entity::onEndOfPath) h |= kOnEndOfPath;
+    if (&T::onLeaveScreen != &Entity::onLeaveScreen) h |= kOnLeaveScreen;
+    if (&T::onContact != &Entity::onContact) h |= kOnContact;
+    if (&T::onEndFrame != &Entity::onEndFrame) h |= kOnEndFrame;
+    if (&T::onAnimationEnd != &Entity::onAnimationEnd) h |= kOnAnimationEnd;
+    if (&T::onDraw != &Entity::onDraw) h |= kOnDraw;
+    return h;
+}
+
+// Collects field names by visiting a blank instance.
+std::vector<std::string> fieldNamesOf(Entity& e);
+}  // namespace detail
+
+template <class T>
+KindId World::defineKind(const std::string& name, KindSetup setup,
+                         std::function<std::unique_ptr<Entity>()> make) {
+    static_assert(std::is_base_of_v<Entity, T>);
+    if (!make) make = [] { return std::make_unique<T>(); };
+    KindInfo info;
+    info.name = name;
+    for (const auto& f : setup.families) info.families |= kinds_.family(f);
+    if (!setup.sprite.empty()) {
+        info.sprite = spriteId(setup.sprite);
+        if (info.sprite == kNoSprite)
+            throw std::logic_error("kind " + name + ": unknown sprite " + setup.sprite);
+    }
+    info.layer = setup.layer;
+    info.handlers = detail::handlersOf<T>();
+    info.make = make;
+    auto probe = make();
+    info.fieldNames = detail::fieldNamesOf(*probe);
+    KindId id = kinds_.add(std::move(info));
+    contactNames_.resize(static_cast<size_t>(id) + 1);
+    contactNames_[static_cast<size_t>(id)] = std::move(setup.contacts);
+    return id;
+}
+
+template <class F>
+void World::forEach(Selector s, F&& f) const {
+    if (!s.valid()) return;
+    const std::vector<Entity*>* list = nullptr;
+    if (s.kind >= 0) {
+        list = &byKind_[static_cast<size_t>(s.kind)];
+    } else if ((s.family & (s.family - 1)) == 0) {
+        list = &byFamily_[static_cast<size_t>(__builtin_ctzll(s.family))];
+    }
+    if (list) {
+        // Index loop: f may create entities, which appends to the list.
+        size_t n = list->size();
+        for (size_t i = 0; i < n; ++i) {
+            Entity* e = (*list)[i];
+            if (e->alive()) f(*e);
+        }
+        return;
+    }
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (e->alive() && e->is(s)) f(*e);
+    }
+}
+
+template <class F>
+void World::run(Entity& e, F&& f) {
+    size_t mark = pendingDestroy_.size();
+    ++handlerDepth_;
+    f();
+    --handlerDepth_;
+    applyDestroys(mark);
+    if (handlerDepth_ == 0) applyScreenRequest();
+    (void)e;
+}
+
+}  // namespace tr

@@ -1,0 +1,55 @@
+#pragma once
+// Scenario tests: the real game, driven through the headless runner, inspected via its dumps.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/headless/session.h"
+#include "tests/support/json_value.h"
+
+namespace testing_support {
+
+// A fresh temporary data folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+struct ScenarioOptions {
+    std::uint64_t seed = 1;
+    tr::Os os = tr::Os::Other;
+    tr::DeviceClass device = tr::DeviceClass::Other;
+    std::string dataDir;  // empty: a fresh temporary folder
+    std::string screen;   // opened after start-up, if set
+};
+
+// One game run. Commands go through the runner exactly as the executable reads them.
+class Scenario {
+public:
+    explicit Scenario(ScenarioOptions options = {});
+    // Runs the commands (one per line); fails the test on a bad command.
+    void run(const std::string& commands);
+    // Runs `dump` and parses it.
+    Json dump();
+    tr::World& world() { return session_->world(); }
+    const std::string& dataDir() const { return dataDir_; }
+
+    // Helpers over a dump.
+    static std::vector<Json> entitiesOf(const Json& dump, const std::string& kind);
+    static const Json* firstOf(const Json& dump, const std::string& kind);
+    static std::vector<Json> drawsOf(const Json& dump, const std::string& op);
+    static std::vector<Json> eventsOf(const Json& dump, const std::string& type);
+
+private:
+    TempDir temp_;
+    std::string dataDir_;
+    std::unique_ptr<tr::HeadlessSession> session_;
+};
+
+}  // namespace testing_support

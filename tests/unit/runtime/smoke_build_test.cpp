@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "runtime/world.h"
+TEST(Build, Links) { SUCCEED(); }

@@ -1,0 +1,7 @@
+#include "game/game.h"
+
+namespace game {
+
+void registerTurretKinds(tr::World& /*world*/) {}
+
+}  // namespace game
