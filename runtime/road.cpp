@@ -1,6 +1,7 @@
 #include "runtime/road.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "runtime/geometry.h"
@@ -44,6 +45,35 @@ RoadId Roads::add(std::string name, std::vector<RoadPoint> points) {
     byName_[name] = id;
     roads_.emplace_back(std::move(name), std::move(points));
     return id;
+}
+
+bool Roads::parse(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::istringstream words(line);
+        std::string name, pair;
+        if (!(words >> name) || name[0] == '#') continue;
+        std::vector<RoadPoint> points;
+        while (words >> pair) {
+            RoadPoint p;
+            char comma = 0;
+            std::istringstream xy(pair);
+            if (!(xy >> p.x >> comma >> p.y) || comma != ',') {
+                error = "roads line " + std::to_string(lineNo) + ": bad point '" + pair + "'";
+                return false;
+            }
+            points.push_back(p);
+        }
+        if (points.size() < 2) {
+            error = "roads line " + std::to_string(lineNo) + ": a road needs two points";
+            return false;
+        }
+        add(name, std::move(points));
+    }
+    return true;
 }
 
 RoadId Roads::find(std::string_view name) const {

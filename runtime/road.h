@@ -38,10 +38,16 @@ public:
     RoadId add(std::string name, std::vector<RoadPoint> points);
     RoadId find(std::string_view name) const;
     const Road& get(RoadId id) const { return roads_[static_cast<size_t>(id)]; }
+    // Adds the roads of a text: one per line, "name x,y x,y ..."; '#' starts a comment.
+    // Returns false with `error` (naming the line) on a malformed line.
+    bool parse(const std::string& text, std::string& error);
 
 private:
     std::vector<Road> roads_;
     std::unordered_map<std::string, RoadId> byName_;
 };
+
+// The game's roads, compiled in from assets/roads.txt.
+const char* embeddedRoads();
 
 }  // namespace tr
