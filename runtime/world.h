@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -187,26 +188,31 @@ private:
 // --- Template definitions.
 
 namespace detail {
+// A handler counts as defined when the class or one of its bases below Entity declares it.
+// (Pointers to virtual members compare equal across overrides, so the type is compared.)
 template <class T>
 std::uint32_t handlersOf() {
     std::uint32_t h = 0;
-    if (&T::onBeginFrame != &Entity::onBeginFrame) h |= kOnBeginFrame;
-    if (&T::onTimer != &Entity::onTimer) h |= kOnTimer;
-    if (&T::onKeyPress != &Entity::onKeyPress) h |= kOnKeyPress;
-    if (&T::onLeftHeld != &Entity::onLeftHeld) h |= kOnLeftHeld;
-    if (&T::onPointerOver != &Entity::onPointerOver) h |= kOnPointerOver;
-    if (&T::onLeftPress != &Entity::onLeftPress) h |= kOnLeftPress;
-    if (&T::onLeftRelease != &Entity::onLeftRelease) h |= kOnLeftRelease;
-    if (&T::onRightRelease != &Entity::onRightRelease) h |= kOnRightRelease;
-    if (&T::onPointerEnter != &Entity::onPointerEnter) h |= kOnPointerEnter;
-    if (&T::onPointerLeave != &Entity::onPointerLeave) h |= kOnPointerLeave;
-    if (&T::onUpdate != &Entity::onUpdate) h |= kOnUpdate;
-    if (&T::onEndOfPath != &Entity::onEndOfPath) h |= kOnEndOfPath;
-    if (&T::onLeaveScreen != &Entity::onLeaveScreen) h |= kOnLeaveScreen;
-    if (&T::onContact != &Entity::onContact) h |= kOnContact;
-    if (&T::onEndFrame != &Entity::onEndFrame) h |= kOnEndFrame;
-    if (&T::onAnimationEnd != &Entity::onAnimationEnd) h |= kOnAnimationEnd;
-    if (&T::onDraw != &Entity::onDraw) h |= kOnDraw;
+#define TR_HANDLER(fn, bit, sig) \
+    if (!std::is_same_v<decltype(&T::fn), sig>) h |= bit;
+    TR_HANDLER(onBeginFrame, kOnBeginFrame, void (Entity::*)())
+    TR_HANDLER(onTimer, kOnTimer, void (Entity::*)(int))
+    TR_HANDLER(onKeyPress, kOnKeyPress, void (Entity::*)(Key))
+    TR_HANDLER(onLeftHeld, kOnLeftHeld, void (Entity::*)())
+    TR_HANDLER(onPointerOver, kOnPointerOver, void (Entity::*)())
+    TR_HANDLER(onLeftPress, kOnLeftPress, void (Entity::*)())
+    TR_HANDLER(onLeftRelease, kOnLeftRelease, void (Entity::*)())
+    TR_HANDLER(onRightRelease, kOnRightRelease, void (Entity::*)())
+    TR_HANDLER(onPointerEnter, kOnPointerEnter, void (Entity::*)())
+    TR_HANDLER(onPointerLeave, kOnPointerLeave, void (Entity::*)())
+    TR_HANDLER(onUpdate, kOnUpdate, void (Entity::*)())
+    TR_HANDLER(onEndOfPath, kOnEndOfPath, void (Entity::*)())
+    TR_HANDLER(onLeaveScreen, kOnLeaveScreen, void (Entity::*)())
+    TR_HANDLER(onContact, kOnContact, void (Entity::*)(Entity&))
+    TR_HANDLER(onEndFrame, kOnEndFrame, void (Entity::*)())
+    TR_HANDLER(onAnimationEnd, kOnAnimationEnd, void (Entity::*)())
+    TR_HANDLER(onDraw, kOnDraw, void (Entity::*)(Draw&))
+#undef TR_HANDLER
     return h;
 }
 

@@ -1,0 +1,107 @@
+// Contacts and the three queries, all answered through the spatial grid.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "tests/support/test_world.h"
+
+namespace {
+
+struct Bumper : tr::Entity {
+    static inline std::multiset<std::pair<int, int>>* pairs = nullptr;
+    bool destroyOnContact = false;
+    void onContact(tr::Entity& other) override {
+        pairs->emplace(id(), other.id());
+        if (destroyOnContact) destroy();
+    }
+};
+struct Target : tr::Entity {};
+
+class Contacts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Bumper::pairs = &pairs;
+        auto& w = tw.world();
+        w.defineKind<Bumper>("bumper", {.sprite = testing_support::kTestSprite,
+                                        .contacts = {"targets"}});
+        w.defineKind<Target>("target", {.families = {"targets"},
+                                        .sprite = testing_support::kTestSprite});
+        w.defineKind<Target>("other_target", {.families = {"targets"},
+                                              .sprite = testing_support::kTestSprite});
+        w.screens().add({"field", {}});
+        w.setFirstScreen("field");
+        w.start();
+    }
+    testing_support::TestWorld tw;
+    std::multiset<std::pair<int, int>> pairs;
+};
+
+TEST_F(Contacts, EveryOverlappingPairIsReportedOncePerFrame) {
+    auto& w = tw.world();
+    int b = w.create("bumper", 100, 100)->id();
+    int t1 = w.create("target", 110, 100)->id();        // overlaps (boxes 16 wide)
+    int t2 = w.create("other_target", 100, 112)->id();  // overlaps
+    w.create("target", 117, 100);                       // touches edge only: no overlap
+    w.create("target", 300, 300);                       // far away
+    // A target straddling a grid cell boundary (cells are 64 px) is still found once.
+    int t3 = w.create("target", 92, 92)->id();
+    tw.step();
+    std::multiset<std::pair<int, int>> want = {{b, t1}, {b, t2}, {b, t3}};
+    EXPECT_EQ(pairs, want);
+    pairs.clear();
+    tw.step();
+    EXPECT_EQ(pairs, want);
+}
+
+TEST_F(Contacts, AnEntityRemovedByItsContactGetsNoFurtherContacts) {
+    auto& w = tw.world();
+    auto* b = static_cast<Bumper*>(w.create("bumper", 100, 100));
+    b->destroyOnContact = true;
+    int first = w.create("target", 104, 100)->id();
+    w.create("target", 96, 100);
+    int bid = b->id();
+    tw.step();
+    std::multiset<std::pair<int, int>> want = {{bid, first}};
+    EXPECT_EQ(pairs, want);
+}
+
+TEST_F(Contacts, QueriesFindNearestCoveringAndOverlapping) {
+    auto& w = tw.world();
+    tr::Selector targets = w.sel("targets");
+    tr::Entity* near = w.create("target", 200, 200);
+    w.create("other_target", 260, 200);
+    tr::Entity* far = w.create("target", 700, 400);
+    EXPECT_EQ(w.nearest(targets, 190, 190), near);
+    EXPECT_EQ(w.nearest(targets, 650, 390), far);
+    EXPECT_EQ(w.nearest(targets, 200, 200, near)->kindName(), "other_target");
+    EXPECT_EQ(w.nearest(w.sel("bumper"), 0, 0), nullptr);
+    // Far beyond the screen still works.
+    EXPECT_EQ(w.nearest(targets, -5000, 9000), near);
+
+    EXPECT_EQ(w.at(targets, 207, 207), near);   // box 192..208
+    EXPECT_EQ(w.at(targets, 208, 200), nullptr);
+    EXPECT_TRUE(w.overlaps(targets, tr::pixelBox(205, 205, 220, 220)));
+    EXPECT_FALSE(w.overlaps(targets, tr::pixelBox(205, 205, 220, 220), near));
+    EXPECT_FALSE(w.overlaps(targets, tr::pixelBox(208, 100, 220, 150)));
+}
+
+TEST_F(Contacts, QueriesSeeMovesAndRemovalsAtOnce) {
+    auto& w = tw.world();
+    tr::Selector targets = w.sel("targets");
+    tr::Entity* t = w.create("target", 100, 100);
+    t->setPosition(500, 300);
+    EXPECT_EQ(w.at(targets, 100, 100), nullptr);
+    EXPECT_EQ(w.at(targets, 500, 300), t);
+    t->destroy();
+    EXPECT_EQ(w.at(targets, 500, 300), nullptr);
+}
+
+TEST_F(Contacts, EqualDistancesGoToTheEarliestCreated) {
+    auto& w = tw.world();
+    tr::Entity* a = w.create("target", 100, 100);
+    w.create("target", 300, 100);
+    EXPECT_EQ(w.nearest(w.sel("targets"), 200, 100), a);
+}
+
+}  // namespace

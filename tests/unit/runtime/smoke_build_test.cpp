@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "runtime/world.h"
-TEST(Build, Links) { SUCCEED(); }
