@@ -1,7 +1,82 @@
 #include "game/game.h"
+#include "game/layers.h"
+#include "game/layout.h"
+#include "turrets/build_controls.h"
+#include "turrets/turret.h"
+#include "turrets/upgrade_sell.h"
 
 namespace game {
 
-void registerTurretKinds(tr::World& /*world*/) {}
+const TurretKind* findTurretKind(const std::string& kind) {
+    for (const auto& k : kTurretKinds)
+        if (kind == k.kind) return &k;
+    return nullptr;
+}
+
+namespace {
+
+void defineTurrets(tr::World& world) {
+    // Other parts may declare these families too; declaring one again is harmless, and it lets
+    // the placement test and the targeting name them before any of their kinds exists.
+    world.defineFamily("turret_parent");
+    world.defineFamily("path_marker");
+    world.defineFamily("enemy_parent");
+    world.defineFamily("btn_parent");
+    auto exists = [&world](const std::string& n) { return world.kinds().resolve(n).valid(); };
+    for (const auto& k : kTurretKinds) {
+        world.defineKind<Turret>(k.kind,
+                                 {.families = {"turret_parent"},
+                                  .sprite = k.idleSprite,
+                                  .layer = layer::kTurrets,
+                                  .contacts = blockingContactNames(k.blocking, exists)},
+                                 [&k] { return std::make_unique<Turret>(k); });
+    }
+}
+
+// Every build control is a member of btn_parent: a left press on one keeps the selection unless
+// its own action clears it, and a preview cannot be set down on one.
+void defineControls(tr::World& world) {
+    for (const auto& b : kBuildButtons) {
+        world.defineKind<BuildButton>(
+            b.kind, {.families = {"btn_parent"}, .sprite = b.sprite, .layer = layer::kControls},
+            [&b] { return std::make_unique<BuildButton>(b); });
+    }
+    for (const auto& b : kShopButtons) {
+        world.defineKind<ShopButton>(b.kind,
+                                     {.families = {"btn_parent"},
+                                      .sprite = "spr_btn_piercing_cannon",
+                                      .layer = layer::kControls},
+                                     [&b] { return std::make_unique<ShopButton>(b); });
+    }
+    world.defineKind<ShopToggle>(
+        "objBuy", {.families = {"btn_parent"}, .sprite = "spr_buy", .layer = layer::kControls});
+    world.defineKind<UpgradeButton>(
+        "upgrade",
+        {.families = {"btn_parent"}, .sprite = "spr_upgrade", .layer = layer::kControls});
+    world.defineKind<SellButton>(
+        "sell", {.families = {"btn_parent"}, .sprite = "spr_sell", .layer = layer::kControls});
+    world.defineKind<RefusalMarker>("not", {.sprite = "spr_not", .layer = layer::kOverlay});
+}
+
+void placeControls(tr::World& world) {
+    namespace lo = layout;
+    std::vector<tr::ScreenEntry> entries;
+    for (size_t i = 0; i < kBuildButtons.size(); ++i)
+        entries.push_back({kBuildButtons[i].kind,
+                           lo::kBuildBarX + static_cast<double>(i) * lo::kBuildBarStep,
+                           lo::kBuildBarY});
+    entries.push_back({"upgrade", lo::kUpgradeX, lo::kUpgradeY});
+    entries.push_back({"sell", lo::kSellX, lo::kSellY});
+    entries.push_back({"objBuy", lo::kBuyX, lo::kBuyY});
+    for (const char* screen : kBattlefields) world.screens().add({screen, entries});
+}
+
+}  // namespace
+
+void registerTurretKinds(tr::World& world) {
+    defineTurrets(world);
+    defineControls(world);
+    placeControls(world);
+}
 
 }  // namespace game

@@ -1,0 +1,192 @@
+#include "turrets/build_controls.h"
+
+#include "match/match_controller.h"
+#include "runtime/world.h"
+#include "turrets/turret.h"
+#include "turrets/turret_rules.h"
+
+namespace game {
+
+namespace {
+
+bool isPhone(tr::World& w) {
+    return w.device().deviceClass() == tr::DeviceClass::Phone;
+}
+
+void whiteLeftText(tr::Draw& d, const char* font) {
+    d.setColor(tr::colors::white);
+    d.setAlpha(1);
+    d.setFont(font);
+    d.setHalign(tr::HAlign::Left);
+}
+
+}  // namespace
+
+void buildTurret(tr::Entity& button, const char* turret, double price, bool clearsSelection) {
+    tr::World& w = button.world();
+    const tr::InputFrame& in = w.input();
+    // A preview still under the pointer (where the last update left it) keeps its own release.
+    if (w.at(w.sel("turret_parent"), in.pointerX, in.pointerY)) return;
+    MatchController* c = matchController(w);
+    if (!c) return;
+    if (c->money < price) {
+        w.create("not", kRefusalX, kRefusalY);
+        return;
+    }
+    if (auto* t = dynamic_cast<Turret*>(w.create(turret, button.x(), button.y()))) t->active = 0;
+    if (!clearsSelection) return;
+    w.forEach("turret_parent", [](tr::Entity& e) {
+        if (auto* t = dynamic_cast<Turret*>(&e)) t->selected = 0;
+    });
+    c->ii_select = {};
+}
+
+// --- Build bar -----------------------------------------------------------------------------
+
+void BuildButton::fields(tr::FieldVisitor& v) {
+    v.field("price", price);
+    v.field(kind_.hoverField, hover);
+}
+
+void BuildButton::onCreate() {
+    animationRate = 0;
+    price = kind_.price;
+    hover = 0;
+}
+
+void BuildButton::onBeginFrame() {
+    hover = 0;
+}
+
+void BuildButton::onPointerOver() {
+    hover = 1;
+}
+
+void BuildButton::onLeftPress() {
+    if (!kind_.onRelease) buildTurret(*this, kind_.turret, price, true);
+}
+
+void BuildButton::onLeftRelease() {
+    if (kind_.onRelease) buildTurret(*this, kind_.turret, price, true);
+}
+
+void BuildButton::onPointerEnter() {
+    if (!kind_.enterLeaveLook) return;
+    setSprite(tr::spriteId(kind_.sprite));
+    frame = 1;
+}
+
+void BuildButton::onPointerLeave() {
+    if (!kind_.enterLeaveLook) return;
+    setSprite(tr::spriteId(kind_.sprite));
+    frame = 0;
+}
+
+void BuildButton::onDraw(tr::Draw& d) {
+    double hoverFrame = hover == 1 ? 1 : 0;
+    if (kind_.enterLeaveLook) d.sprite(sprite(), frame, x(), y());
+    d.sprite(sprite(), hoverFrame, x(), y());
+    if (hover == 1) {
+        if (kind_.caption == PriceCaption::DollarAbove) {
+            whiteLeftText(d, "fnt_Achievements");
+            d.text(x() - 7, y() - 40, "$");
+            d.text(x() + 3, y() - 40, wholeNumberText(price));
+        } else {
+            whiteLeftText(d, "fnt_smalltext");
+            d.text(x(), y() + 10, wholeNumberText(price));
+        }
+    }
+    if (kind_.enterLeaveLook) d.sprite(tr::spriteId("spr_redturret"), frame, x() + 32, y() + 32);
+}
+
+// --- Touch shop ----------------------------------------------------------------------------
+
+void ShopToggle::onCreate() {
+    animationRate = 0;
+}
+
+void ShopToggle::onUpdate() {
+    if (!isPhone(world())) destroy();
+}
+
+void ShopToggle::onLeftRelease() {
+    tr::World& w = world();
+    double& buy = w.globals()["buy"];
+    if (buy == 1) {
+        w.audio().play("snd_button1");
+        buy = 0;
+        frame = 0;
+        return;
+    }
+    // Opening is silent.
+    frame = 1;
+    buy = 1;
+    double dx = -180;
+    for (const auto& b : kShopButtons) {
+        w.create(b.kind, x() + dx, y() - 100);
+        dx += 90;
+    }
+}
+
+void ShopToggle::onDraw(tr::Draw& d) {
+    drawSelf(d);
+    static constexpr const char* kBodies[] = {"spr_redturretbody", "spr_blueturretbody",
+                                              "spr_greenturretbody", "spr_purpleturretbody"};
+    double dx = -60;
+    for (const char* body : kBodies) {
+        d.sprite(tr::spriteId(body), frame, x() + dx, y());
+        dx += 40;
+    }
+}
+
+void ShopButton::fields(tr::FieldVisitor& v) {
+    v.field("price", price);
+    v.field("bt1", bt1);
+}
+
+void ShopButton::onCreate() {
+    animationRate = 0;
+    bt1 = 0;
+    price = kind_.price;
+}
+
+void ShopButton::onUpdate() {
+    if (world().globals()["buy"] == 0) destroy();
+}
+
+void ShopButton::onPointerEnter() {
+    setSprite(tr::spriteId("spr_btn_piercing_cannon"));
+    frame = 1;
+    bt1 = 1;
+}
+
+void ShopButton::onPointerLeave() {
+    setSprite(tr::spriteId("spr_btn_piercing_cannon"));
+    frame = 0;
+    bt1 = 0;
+}
+
+void ShopButton::onLeftPress() {
+    buildTurret(*this, kind_.turret, price, kind_.clearsSelection);
+}
+
+void ShopButton::onDraw(tr::Draw& d) {
+    drawSelf(d);
+    if (isPhone(world()) || bt1 == 1) {
+        whiteLeftText(d, "spritefont");
+        d.text(x() - 22, y() - 60, "$" + wholeNumberText(price));
+    }
+    d.sprite(tr::spriteId(kind_.bodySprite), frame, x(), y(), 1.8, 1.8);
+}
+
+// --- Refusal marker --------------------------------------------------------------------------
+
+void RefusalMarker::onCreate() {
+    animationRate = 0.5;
+}
+
+void RefusalMarker::onAnimationEnd() {
+    destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,187 @@
+#include "turrets/turret.h"
+
+#include <cmath>
+
+#include "combat/projectile.h"
+#include "match/match_controller.h"
+#include "runtime/geometry.h"
+#include "runtime/world.h"
+
+namespace game {
+
+void Turret::fields(tr::FieldVisitor& v) {
+    v.field("firing", firing);
+    v.field("target", target);
+    v.field("active", active);
+    v.field("coll_path", coll_path);
+    v.field("selected", selected);
+    v.field("troll", troll);
+    v.field("al", al);
+    v.field("bulletspeed", bulletspeed);
+    v.field("range", stats.range);
+    v.field("rate", stats.rate);
+    v.field("price", stats.price);
+    v.field("name", name);
+    v.field("level", stats.level);
+    v.field("mindamage", stats.mindamage);
+    v.field("difference", stats.difference);
+    v.field("freeze", stats.freeze);
+    v.field("freezefor", stats.freezefor);
+    v.field("stunfor", stats.stunfor);
+    v.field("overtime", stats.overtime);
+}
+
+void Turret::onCreate() {
+    firing = 0;
+    target = {};
+    active = 1;
+    coll_path = 1;
+    selected = 0;
+    troll = 50;
+    al = 0;
+    bulletspeed = kind_.bulletspeed;
+    name = kind_.name;
+    stats = kind_.start;
+    stats.level = 1;
+}
+
+void Turret::onBeginFrame() {
+    // Only ever clears the flag: blocking contacts later in the frame may set it again.
+    double half = kind_.placementSize / 2;
+    tr::Box area = tr::pixelBox(x() - half, y() - half, x() + half - 1, y() + half - 1);
+    tr::World& w = world();
+    if (!w.overlaps(w.sel("path_marker"), area) && !w.overlaps(w.sel("turret_parent"), area, this))
+        coll_path = 0;
+}
+
+void Turret::onLeftRelease() {
+    if (active == 0) {
+        if (coll_path == 0) place();
+    } else if (selected == 0) {
+        select();
+    }
+}
+
+void Turret::place() {
+    tr::World& w = world();
+    if (kind_.useFlag) w.globals()[kind_.useFlag] = 1;
+    if (kind_.placeSound) w.audio().play(kind_.placeSound);
+    active = 1;
+    // Gold was compared with the price when the preview was bought.
+    if (MatchController* c = matchController(w)) c->money -= stats.price;
+}
+
+void Turret::select() {
+    world().forEach("turret_parent", [](tr::Entity& e) {
+        if (auto* t = dynamic_cast<Turret*>(&e)) t->selected = 0;
+    });
+    selected = 1;
+    if (MatchController* c = matchController(world())) c->ii_select = ref();
+}
+
+void Turret::onRightRelease() {
+    if (active != 0) return;
+    world().audio().play("turret_cancel");
+    destroy();
+}
+
+void Turret::onUpdate() {
+    if (active == 0) {
+        const tr::InputFrame& in = world().input();
+        setPosition(in.pointerX, in.pointerY);
+    } else {
+        aimAndFire();
+    }
+    pulse();
+}
+
+void Turret::aimAndFire() {
+    if (firing > 0) firing += 1;
+    if (firing >= 60 / stats.rate) firing = 0;
+    tr::World& w = world();
+    tr::Entity* current = w.get(target);
+    if (!current) target = {};
+    if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
+    tr::Selector enemies = w.sel("enemy_parent");
+    if (w.count(enemies) == 0) return;
+    if (!current) {
+        // Looked up only while there is no target, so a target in range is kept.
+        current = w.nearest(enemies, x(), y());
+        target = current ? current->ref() : tr::EntityRef{};
+    }
+    if (!current) return;
+    if (tr::pointDistance(x(), y(), current->x(), current->y()) > stats.range) {
+        target = {};
+        return;
+    }
+    if (firing == 0) fire(*current);
+}
+
+void Turret::fire(tr::Entity& enemy) {
+    tr::World& w = world();
+    firing = 1;
+    tr::Entity* shot = w.create(kind_.projectile, x(), y());
+    setSprite(tr::spriteId(kind_.attackSprite));
+    double distance = tr::pointDistance(x(), y(), enemy.x(), enemy.y());
+    AimPoint aim = leadAim(enemy.x(), enemy.y(), enemy.roadSpeed, enemy.direction(), distance);
+    double damage = stats.mindamage + std::floor(w.random().upTo(stats.difference));
+    if (!shot || !shot->alive()) return;
+    shot->setSpeed(bulletspeed);
+    shot->setDirection(tr::pointDirection(x(), y(), aim.x, aim.y));
+    auto* p = dynamic_cast<Projectile*>(shot);
+    if (!p) return;
+    p->damage = damage;
+    if (kind_.handed & kHandsFreeze) {
+        p->freeze = stats.freeze;
+        p->freezefor = stats.freezefor;
+    }
+    if (kind_.handed & kHandsOvertime) p->overtime = stats.overtime;
+    if (kind_.handed & kHandsStun) p->stunfor = stats.stunfor;
+}
+
+void Turret::pulse() {
+    if (troll < 100 && al == 0) troll += 2;
+    if (troll > 99 && al == 0) al = 1;
+    if (troll > 0 && al == 1) troll -= 2;
+    if (troll < 1 && al == 1) al = 0;
+}
+
+void Turret::onContact(tr::Entity& /*other*/) {
+    coll_path = 1;
+}
+
+void Turret::onEndFrame() {
+    animationRate = 0.5;
+}
+
+void Turret::onAnimationEnd() {
+    setSprite(tr::spriteId(kind_.idleSprite));
+}
+
+void Turret::onDraw(tr::Draw& d) {
+    if (active == 0) {
+        d.sprite(tr::spriteId(kind_.idleSprite), 0, x(), y(), 1, 1, 0,
+                 coll_path == 1 ? tr::colors::red : tr::colors::white, 0.75);
+        d.setColor(tr::colors::white);
+        d.setAlpha(0.75);
+        d.circle(x(), y(), stats.range);
+        d.setAlpha(1);
+        return;
+    }
+    d.sprite(tr::spriteId(kind_.baseSprite), frame, x(), y());
+    if (selected == 0) {
+        d.sprite(sprite(), frame, x(), y(), 1, 1, angle);
+    } else {
+        d.sprite(sprite(), frame, x(), y(), 1.25, 1.25, angle, tr::colors::white, 0.75);
+        d.setColor(tr::colors::white);
+        d.setAlpha(troll / 100);
+        d.circle(x(), y(), stats.range);
+    }
+    d.setColor(tr::colors::yellow);
+    d.setAlpha(troll / 100);
+    d.setFont("fnt_smalltext");
+    d.setHalign(tr::HAlign::Left);
+    d.text(x(), y() + 10, wholeNumberText(stats.level));
+}
+
+}  // namespace game

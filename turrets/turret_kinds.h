@@ -1,0 +1,96 @@
+#pragma once
+// The six turret kinds: one row of differences per kind, read by the one turret class.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "turrets/turret_rules.h"
+
+namespace game {
+
+// Which of the turret's own values a shot hands to its projectile, besides speed and damage.
+enum HandedFields : unsigned {
+    kHandsNothing = 0,
+    kHandsFreeze = 1u << 0,    // freeze and freezefor
+    kHandsOvertime = 1u << 1,  // the poison strength
+    kHandsStun = 1u << 2,      // stunfor
+};
+
+// Groups of kinds whose contact marks a preview blocked. The game data numbers them; here each
+// number stands for the kinds below (see blockingContactNames):
+//   2  the controls: the family btn_parent (build bar, touch shop, upgrade, sell) and the
+//      next-wave button,
+//   3  the road markers (path_marker) by their hit box,
+//   42 the scenery that fills space: rock and tree,
+//   53 the other turrets (turret_parent) by their hit box,
+//   54 the enemies (enemy_parent): a turret cannot be set down on a passing enemy.
+// The road and the other turrets are also kept clear by the begin-frame rectangle test, so the
+// kinds that lack 3 or 53 are still never placed on them.
+enum BlockingGroup : unsigned {
+    kBlockControls = 1u << 0,  // 2
+    kBlockRoad = 1u << 1,      // 3
+    kBlockScenery = 1u << 2,   // 42
+    kBlockTurrets = 1u << 3,   // 53
+    kBlockEnemies = 1u << 4,   // 54
+};
+
+struct TurretKind {
+    const char* kind;
+    const char* name;
+    double bulletspeed;
+    TurretStats start;  // level 1 values
+    const char* projectile;
+    unsigned handed;
+    const char* idleSprite;
+    const char* attackSprite;
+    const char* baseSprite;
+    double placementSize;    // the square centred on the turret that must be clear
+    const char* placeSound;  // nullptr: placed silently
+    const char* useFlag;     // game-wide flag set on placement; nullptr: none
+    unsigned blocking;       // BlockingGroup bits
+};
+
+inline constexpr unsigned kCannonBlocking =
+    kBlockTurrets | kBlockScenery | kBlockRoad | kBlockControls;
+
+// clang-format off
+inline constexpr std::array<TurretKind, 6> kTurretKinds{{
+    //                                  mindamage difference range rate  freeze freezefor stunfor overtime price
+    {"piercing_cannon", "Piercing Cannon", 7.5, {12,  5,   130, 0.4,  0,    0,   0,  0,  100}, "piercing", kHandsNothing,
+     "spr_redturret", "spr_redturret_atk", "spr_piercing_cannon_b", 32, "snd_drill", "redturretach", kCannonBlocking},
+    {"freezing_cannon", "Freezing Cannon", 6,   {3,   5,   130, 0.8,  0.8,  90,  0,  0,  100}, "freezing", kHandsFreeze,
+     "spr_blueturret", "spr_blueturret_atk", "spr_freezing_cannon_b", 32, "snd_drill", "blueturretach", kCannonBlocking},
+    {"posion_cannon",   "Posion Cannon",   9,   {3,   4,   145, 0.5,  0,    0,   0,  35, 150}, "posion", kHandsOvertime,
+     "spr_greenturret", "spr_greenturret_atk", "spr_posion_cannon_b", 32, "snd_drill", "greenturretach", kCannonBlocking},
+    {"stuning_cannon",  "Electrocannon",   12,  {7,   12,  135, 0.4,  0,    0,   90, 0,  200}, "stun", kHandsStun,
+     "spr_purpleturret", "spr_purpleturret_atk", "spr_freezing_cannon_b", 32, "snd_drill", "stunturretach",
+     kBlockEnemies | kBlockScenery | kBlockRoad | kBlockControls},
+    {"teleporter",      "Teleporter",      15,  {15,  35,  90,  0.65, 0,    0,   0,  0,  1200}, "teleport", kHandsNothing,
+     "spr_teleporter", "spr_teleporter_atk", "spr_piercing_cannon_b", 32, nullptr, nullptr,
+     kBlockEnemies | kBlockScenery | kBlockControls},
+    {"ultimatron",      "Ultimatron",      10,  {650, 150, 90,  0.4,  0.75, 300, 0,  0,  5000}, "ultimate", kHandsFreeze,
+     "spr_ultimate", "spr_ultimate_atk", "spr_ultimate_b", 96, nullptr, nullptr,
+     kBlockTurrets | kBlockScenery | kBlockControls},
+}};
+// clang-format on
+
+// The row of a turret kind by its name, or nullptr.
+const TurretKind* findTurretKind(const std::string& kind);
+
+// The contact names for a kind's blocking groups. `exists` tells whether a kind or family name is
+// declared, so that kinds another part of the game has not declared are left out.
+template <class Exists>
+std::vector<std::string> blockingContactNames(unsigned blocking, Exists&& exists) {
+    std::vector<std::string> wanted;
+    if (blocking & kBlockControls) wanted.insert(wanted.end(), {"btn_parent", "btn_nextwave"});
+    if (blocking & kBlockRoad) wanted.push_back("path_marker");
+    if (blocking & kBlockScenery) wanted.insert(wanted.end(), {"rock", "tree"});
+    if (blocking & kBlockTurrets) wanted.push_back("turret_parent");
+    if (blocking & kBlockEnemies) wanted.push_back("enemy_parent");
+    std::vector<std::string> names;
+    for (auto& n : wanted)
+        if (exists(n)) names.push_back(n);
+    return names;
+}
+
+}  // namespace game

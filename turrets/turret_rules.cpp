@@ -1,0 +1,55 @@
+#include "turrets/turret_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/geometry.h"
+
+namespace game {
+
+double roundHalfEven(double v) {
+    double down = std::floor(v);
+    double rest = v - down;
+    if (rest < 0.5) return down;
+    if (rest > 0.5) return down + 1;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
+TurretStats upgradedStats(const TurretStats& s) {
+    TurretStats u = s;
+    u.mindamage = std::ceil(s.mindamage * 1.1);
+    u.difference = std::ceil(s.difference * 1.1);
+    u.range = roundHalfEven(s.range * 1.07);
+    u.rate = std::min(s.rate * 1.15, kMaxTurretRate);
+    u.freeze = roundHalfEven(s.freeze * 1.07);
+    u.freezefor = roundHalfEven(s.freezefor * 1.1);
+    u.stunfor = roundHalfEven(s.stunfor * 1.1);
+    u.overtime = roundHalfEven(s.overtime * 1.2);
+    u.price = roundHalfEven(s.price * 1.15);
+    u.level = s.level + 1;
+    return u;
+}
+
+double upgradePrice(double price) {
+    return std::floor(price * 0.25);
+}
+
+double sellRefund(double price) {
+    return std::floor(price / 1.25);
+}
+
+int framesBetweenShots(double rate) {
+    return static_cast<int>(std::ceil(60.0 / rate)) - 1;
+}
+
+AimPoint leadAim(double tx, double ty, double roadSpeed, double direction, double distance) {
+    double t = distance / kLeadDivisor;
+    double rad = direction * tr::kPi / 180.0;
+    return {tx + roadSpeed * t * std::cos(rad), ty - roadSpeed * t * std::sin(rad)};
+}
+
+std::string wholeNumberText(double v) {
+    return std::to_string(static_cast<long long>(std::floor(v)));
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "turrets/upgrade_sell.h"
+
+#include "match/match_controller.h"
+#include "runtime/world.h"
+#include "turrets/turret.h"
+#include "turrets/turret_rules.h"
+
+namespace game {
+
+namespace {
+
+void drawCaption(tr::Entity& button, tr::Draw& d, const std::string& text) {
+    d.setColor(tr::colors::white);
+    d.setAlpha(1);
+    d.setFont("spritefont");
+    d.setHalign(tr::HAlign::Left);
+    d.text(button.x() + kCaptionDX, button.y() + kCaptionDY, text);
+}
+
+}  // namespace
+
+Turret* selectedTurret(tr::World& world) {
+    MatchController* c = matchController(world);
+    return c ? dynamic_cast<Turret*>(world.get(c->ii_select)) : nullptr;
+}
+
+// --- Upgrade -------------------------------------------------------------------------------
+
+void UpgradeButton::fields(tr::FieldVisitor& v) {
+    v.field("price", price);
+    v.field("in", in);
+}
+
+void UpgradeButton::onCreate() {
+    animationRate = 0;
+    price = 0.0;
+    in = 0;
+}
+
+void UpgradeButton::onBeginFrame() {
+    in = 0;
+}
+
+void UpgradeButton::onPointerOver() {
+    in = 1;
+}
+
+void UpgradeButton::onUpdate() {
+    Turret* t = selectedTurret(world());
+    visible = t != nullptr;
+    if (!t) return;
+    if (t->stats.level < kMaxTurretLevel)
+        price = upgradePrice(t->stats.price);
+    else
+        price = std::string("0");
+}
+
+void UpgradeButton::onLeftRelease() {
+    // The price is the one the previous frame's update showed.
+    Turret* t = selectedTurret(world());
+    if (!visible || !t || t->stats.level >= kMaxTurretLevel) return;
+    const double* cost = std::get_if<double>(&price);
+    MatchController* c = matchController(world());
+    if (!cost || c->money < *cost) return;
+    c->money -= *cost;
+    t->stats = upgradedStats(t->stats);
+    world().globals()["upgradeach"] = 1;
+    world().audio().play("sndUpgrade");
+    frame = 0;
+}
+
+void UpgradeButton::onDraw(tr::Draw& d) {
+    drawSelf(d);
+    const double* cost = std::get_if<double>(&price);
+    drawCaption(*this, d, "$" + (cost ? wholeNumberText(*cost) : std::get<std::string>(price)));
+    frame = in == 1 ? 1 : 0;
+}
+
+// --- Sell ------------------------------------------------------------------------------------
+
+void SellButton::fields(tr::FieldVisitor& v) {
+    v.field("in", in);
+}
+
+void SellButton::onCreate() {
+    animationRate = 0;
+    in = 0;
+}
+
+void SellButton::onBeginFrame() {
+    in = 0;
+}
+
+void SellButton::onPointerOver() {
+    in = 1;
+}
+
+void SellButton::onUpdate() {
+    visible = selectedTurret(world()) != nullptr;
+}
+
+void SellButton::onLeftRelease() {
+    Turret* t = selectedTurret(world());
+    if (!visible || !t) return;
+    MatchController* c = matchController(world());
+    c->money += sellRefund(t->stats.price);
+    t->destroy();
+    c->ii_select = {};
+}
+
+void SellButton::onDraw(tr::Draw& d) {
+    drawSelf(d);
+    // Its own colour, so the caption does not depend on what drew just before it.
+    Turret* t = selectedTurret(world());
+    if (t) drawCaption(*this, d, "$" + wholeNumberText(sellRefund(t->stats.price)));
+    frame = in == 1 ? 1 : 0;
+}
+
+}  // namespace game
