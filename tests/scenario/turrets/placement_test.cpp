@@ -1,0 +1,170 @@
+// Buying and placing a turret: the preview, where it may stand, when gold moves, cancelling.
+#include <gtest/gtest.h>
+
+#include "tests/scenario/turrets/turret_scenario.h"
+
+namespace {
+
+using namespace turret_tests;
+
+TEST(Placement, PressDragReleasePlacesOnAFreeSpotAndPaysThen) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run(dragPiercingTo(kFreeX, kFreeY));
+    Json d = s.dump();
+    ASSERT_EQ(Scenario::entitiesOf(d, "piercing_cannon").size(), 1u);
+    EXPECT_EQ(field(d, "piercing_cannon", "active"), 0);
+    EXPECT_EQ(field(d, "piercing_cannon", "coll_path"), 0);
+    EXPECT_EQ(money(d), 400) << "nothing is paid for a preview";
+
+    s.run("release left\nstep 1\n");
+    d = s.dump();
+    const Json& t = *Scenario::firstOf(d, "piercing_cannon");
+    EXPECT_EQ(t["fields"]["active"].num(), 1);
+    EXPECT_EQ(t["x"].num(), kFreeX);
+    EXPECT_EQ(t["y"].num(), kFreeY);
+    EXPECT_EQ(t["fields"]["selected"].num(), 0) << "the placing release does not select";
+    EXPECT_EQ(money(d), 300);
+    EXPECT_TRUE(played(d, "snd_drill"));
+    EXPECT_EQ(d["globals"]["redturretach"].num(), 1);
+
+    // A placed turret stays where it is.
+    s.run("pointer 100 200\nstep 3\n");
+    EXPECT_EQ(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("x").num(), kFreeX);
+}
+
+TEST(Placement, RefusedOnTheRoadAndOnAnotherTurret) {
+    struct Case {
+        const char* what;
+        double x, y;
+        const char* before;
+    } cases[] = {
+        {"road", kRoadX, kRoadY, ""},
+        // Overlapping a placed turret's hit box without covering its centre.
+        {"turret", kFreeX + 20, kFreeY, "create posion_cannon 320 200\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s({.screen = "rm_easy2"});
+        s.run(c.before);
+        s.run(dragPiercingTo(c.x, c.y));
+        s.run("release left\nstep 1\n");
+        Json d = s.dump();
+        const Json* t = Scenario::firstOf(d, "piercing_cannon");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ((*t)["fields"]["active"].num(), 0);
+        EXPECT_EQ((*t)["fields"]["coll_path"].num(), 1);
+        EXPECT_EQ(money(d), 400);
+        EXPECT_FALSE(played(d, "snd_drill"));
+        // The blocked preview is drawn red, with its steady range circle.
+        bool red = false;
+        for (const auto& op : Scenario::drawsOf(d, "sprite"))
+            if (op["sprite"].str() == "spr_redturret" && op["tint"].str() == "#ff0000" &&
+                op["alpha"].num() == 0.75)
+                red = true;
+        EXPECT_TRUE(red);
+    }
+}
+
+TEST(Placement, ThePreviewIsPlacedWhereThePreviousUpdateLeftIt) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("pointer @btn_piercing_cannon\npress left\nstep 1\n");
+    // It jumped onto a free spot in this frame's update: the test of that frame saw the button.
+    s.run("pointer 320 200\nstep 1\n");
+    // Released one frame later, over the same spot, after the test found it clear.
+    s.run("release left\nstep 1\n");
+    EXPECT_EQ(field(s.dump(), "piercing_cannon", "active"), 1);
+}
+
+TEST(Placement, TheFrameThatCreatesAPreviewCannotPlaceIt) {
+    Scenario s({.screen = "rm_easy2"});
+    // Press and release in one frame, on the button and on the new preview's hit box.
+    s.run("pointer 12 416\npress left\nrelease left\nstep 1\n");
+    Json d = s.dump();
+    ASSERT_EQ(Scenario::entitiesOf(d, "piercing_cannon").size(), 1u);
+    EXPECT_EQ(field(d, "piercing_cannon", "active"), 0);
+    EXPECT_EQ(money(d), 400);
+}
+
+TEST(Placement, DearKindsAreBoughtOnReleaseAndPlacedByALaterRelease) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("set controller.money 1200\npointer @btn_teleporter\npress left\nstep 1\n");
+    EXPECT_TRUE(Scenario::entitiesOf(s.dump(), "teleporter").empty()) << "a press buys nothing";
+    s.run("release left\nstep 1\n");
+    Json d = s.dump();
+    ASSERT_EQ(Scenario::entitiesOf(d, "teleporter").size(), 1u);
+    EXPECT_EQ(field(d, "teleporter", "active"), 0);
+    s.run("pointer 320 200\nstep 3\nclick\n");
+    d = s.dump();
+    EXPECT_EQ(field(d, "teleporter", "active"), 1);
+    EXPECT_EQ(money(d), 0);
+    EXPECT_FALSE(played(d, "snd_drill")) << "the teleporter is placed silently";
+    EXPECT_EQ(d["globals"]["redturretach"].num(), 0);
+}
+
+TEST(Placement, UltimatronNeedsTheWholeWideSquareClear) {
+    // 40 px beside the road the small square is clear but the 96 px one is not.
+    for (const char* kind : {"ultimatron", "stuning_cannon"}) {
+        Scenario s({.screen = "rm_easy2"});
+        s.run(std::string("create ") + kind + " 320 260\nset " + kind +
+              ".active 0\npointer 320 260\nstep 2\n");
+        double blocked = field(s.dump(), kind, "coll_path");
+        EXPECT_EQ(blocked, std::string(kind) == "ultimatron" ? 1 : 0) << kind;
+    }
+}
+
+TEST(Placement, RefusalMarkerAtOneGoldShort) {
+    struct Case {
+        double gold;
+        size_t previews, markers;
+    } cases[] = {{99, 0, 1}, {100, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gold);
+        Scenario s({.screen = "rm_easy2"});
+        s.run("set controller.money " + std::to_string(c.gold) +
+              "\npointer @btn_piercing_cannon\npress left\nstep 1\n");
+        Json d = s.dump();
+        EXPECT_EQ(Scenario::entitiesOf(d, "piercing_cannon").size(), c.previews);
+        auto markers = Scenario::entitiesOf(d, "not");
+        ASSERT_EQ(markers.size(), c.markers);
+        if (!markers.empty()) {
+            EXPECT_EQ(markers[0]["x"].num(), 400);
+            EXPECT_EQ(markers[0]["y"].num(), 240);
+        }
+    }
+}
+
+TEST(Placement, EveryShortPressAddsAMarkerThatPlaysOnceAndGoes) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("set controller.money 50\npointer @btn_piercing_cannon\nclick\nclick\n");
+    EXPECT_EQ(Scenario::entitiesOf(s.dump(), "not").size(), 2u);
+    s.run("step 20\n");  // eight frames at half rate
+    EXPECT_TRUE(Scenario::entitiesOf(s.dump(), "not").empty());
+}
+
+TEST(Placement, APressOverAPreviewStillUnderThePointerBuysNothing) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("set controller.money 5000\npointer @btn_teleporter\nclick\nstep 1\n");
+    ASSERT_EQ(Scenario::entitiesOf(s.dump(), "teleporter").size(), 1u);
+    // The preview now stands under the pointer, over the button.
+    s.run("click\n");
+    EXPECT_EQ(Scenario::entitiesOf(s.dump(), "teleporter").size(), 1u);
+}
+
+TEST(Placement, RightReleaseCancelsAPreview) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run(dragPiercingTo(kFreeX, kFreeY));
+    s.run("release left\nstep 1\n");  // placed
+    s.run(dragPiercingTo(100, 200));
+    s.run("click right\n");
+    Json d = s.dump();
+    auto turrets = Scenario::entitiesOf(d, "piercing_cannon");
+    ASSERT_EQ(turrets.size(), 1u) << "the preview is gone, the placed one stays";
+    EXPECT_EQ(turrets[0]["fields"]["active"].num(), 1);
+    EXPECT_TRUE(played(d, "turret_cancel"));
+    EXPECT_EQ(money(d), 300);
+    // A right release on a placed turret does nothing to it.
+    s.run("pointer 320 200\nclick right\n");
+    EXPECT_EQ(Scenario::entitiesOf(s.dump(), "piercing_cannon").size(), 1u);
+}
+
+}  // namespace
