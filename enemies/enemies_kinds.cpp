@@ -1,7 +1,10 @@
+#include "enemies/android.h"
 #include "game/game.h"
 
 namespace game {
 
-void registerEnemyKinds(tr::World& /*world*/) {}
+void registerEnemyKinds(tr::World& world) {
+    registerAndroidKinds(world);
+}
 
 }  // namespace game
