@@ -3,10 +3,13 @@
 
 namespace game {
 
-// The title controller: prepares everything game-wide when the title screen opens.
+// The title controller: prepares everything game-wide when the title screen opens (at launch
+// and after every match), shows the version line and quits on the back button.
 class Title : public tr::Entity {
-public:
+  public:
     void onCreate() override;
+    void onKeyPress(tr::Key key) override;
+    void onDraw(tr::Draw& d) override;
 };
 
 }  // namespace game

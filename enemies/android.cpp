@@ -1,0 +1,59 @@
+#include "enemies/android.h"
+
+#include <algorithm>
+
+#include "game/layers.h"
+#include "match/difficulty.h"
+#include "runtime/world.h"
+
+namespace game {
+
+void Android::onCreate() {
+    initRecord();
+    // Starting the road puts it on the road's first point, wherever it was created.
+    startRoad(matchRoad(world()), myspeed);
+    world().create("fly", x(), y());
+}
+
+void Android::onUpdate() {
+    dieIfOutOfHitPoints();
+    // Set every frame, so a slow or stun takes hold from the update after the hit.
+    roadSpeed = std::max(0.0, myspeed - frozen - stuned);
+    shedFrost();
+    startPoison();
+}
+
+void Wings::onCreate() {
+    tr::Entity* e = world().nearest(world().sel("enemy_parent"), x(), y());
+    origin = e ? e->ref() : tr::EntityRef{};
+}
+
+void Wings::onUpdate() {
+    auto* o = dynamic_cast<Enemy*>(world().get(origin));
+    if (!o) {
+        destroy();
+        return;
+    }
+    setPosition(o->x(), o->y());
+    animationRate = o->myspeed / 2;
+}
+
+void Wings::onDraw(tr::Draw& d) {
+    static const tr::SpriteId wings = tr::spriteId("spr_wings");
+    static const tr::SpriteId ghost = tr::spriteId("spr_wings_ghost");
+    auto* o = dynamic_cast<Enemy*>(world().get(origin));
+    if (!o) return;
+    if (o->frozen > 0)
+        d.sprite(ghost, frame, x(), y(), 0.9, 0.9, 0, tr::colors::white, 0.9);
+    else
+        d.sprite(wings, frame, x(), y(), 1, 1, 0, tr::colors::white, 1);
+}
+
+void registerAndroidKinds(tr::World& world) {
+    world.defineKind<Android>(
+        "android_easy",
+        {.families = {"enemy_parent"}, .sprite = "spr_android", .layer = layer::kEnemies});
+    world.defineKind<Wings>("fly", {.sprite = "spr_wings", .layer = layer::kWings});
+}
+
+}  // namespace game

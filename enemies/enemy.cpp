@@ -1,0 +1,101 @@
+#include "enemies/enemy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "match/match_controller.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+// Health bar frames: 0 at no hit points, 46 at full health.
+constexpr double kHealthBarFrames = 46;
+
+// The frost overlay's sprite, looked up once per traits row instead of by name every frame.
+tr::SpriteId overlaySprite(const EnemyTraits& t) {
+    static std::vector<std::pair<const EnemyTraits*, tr::SpriteId>> cache;
+    for (const auto& [traits, id] : cache)
+        if (traits == &t) return id;
+    tr::SpriteId id = t.frostOverlay ? tr::spriteId(t.frostOverlay) : tr::kNoSprite;
+    cache.emplace_back(&t, id);
+    return id;
+}
+
+}  // namespace
+
+const EnemyTraits kAndroidTraits{
+    .hpPerHax = 1,
+    .myspeed = 1.5,
+    .poisonRunEnd = 8,
+    .killCounter = "soldiercounter",
+    .debrisKind = "android_e",
+    .debrisSpeed = 2,
+    .explosionKind = nullptr,
+    .androidBounty = true,
+    .bountyAddend = 0,
+    .frostOverlay = "spr_android_ghost",
+    .achievement = nullptr,
+    .toastKind = nullptr,
+};
+
+void Enemy::fields(tr::FieldVisitor& v) {
+    v.field("hp", hp);
+    v.field("maxhp", maxhp);
+    v.field("myspeed", myspeed);
+    v.field("frozen", frozen);
+    v.field("stuned", stuned);
+    v.field("overtime", overtime);
+    v.field("al", al);
+    v.field("ringle", ringle);
+    v.field("in", in);
+}
+
+void Enemy::initRecord() {
+    ringle = 0;
+    MatchController* c = matchController(world());
+    maxhp = traits_.hpPerHax * (c ? c->hax : 0);
+    hp = maxhp;
+    myspeed = traits_.myspeed;
+    in = 0;
+    frozen = 0;
+    overtime = 0;
+    al = 0;
+    stuned = 0;
+}
+
+void Enemy::onBeginFrame() {
+    in = 0;
+}
+
+void Enemy::onPointerOver() {
+    in = 1;
+}
+
+void Enemy::leak() {
+    world().globals()["lives"] -= 1;
+    destroy();
+    world().audio().play("snd_LoseLife");
+}
+
+void Enemy::onDraw(tr::Draw& d) {
+    static const tr::SpriteId glow = tr::spriteId("spr_glow");
+    const bool hovered = in == 1;
+    const double scale = hovered ? 1.25 : 1;
+    d.sprite(sprite(), frame, x(), y(), scale, scale, direction(), tr::colors::white,
+             hovered ? 0.75 : 1);
+    if (frozen > 0) {
+        tr::SpriteId overlay = overlaySprite(traits_);
+        if (overlay != tr::kNoSprite)
+            d.sprite(overlay, 0, x(), y(), scale, scale, direction(), tr::colors::white, 1);
+    }
+    // Below zero (only in the frame of the killing hit) the bar shows empty.
+    double bar = maxhp > 0 ? std::floor(kHealthBarFrames * hp / maxhp) : 0;
+    d.sprite(glow, std::clamp(bar, 0.0, kHealthBarFrames), x(), y() - 16, 1, 1, 0,
+             tr::colors::white, 0.85);
+}
+
+}  // namespace game

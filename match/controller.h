@@ -1,0 +1,44 @@
+#pragma once
+// The match controller of every battlefield: one class, its difficulty's row deciding the
+// constants and the order of the work in its update.
+#include "match/difficulty.h"
+#include "match/match_controller.h"
+#include "match/wave_rules.h"
+#include "runtime/kind.h"
+
+namespace game {
+
+class Controller final : public MatchController {
+  public:
+    explicit Controller(const DifficultyRow& row = difficultyRow(Difficulty::Easy)) : row_(&row) {}
+    const DifficultyRow& row() const { return *row_; }
+
+    void onCreate() override;
+    void onTimer(int timer) override;
+    void onKeyPress(tr::Key key) override;
+    void onUpdate() override;
+    void onEndFrame() override;
+    void onDraw(tr::Draw& d) override;
+
+    // Starts the next wave with `rule`, as every path does.
+    void advanceWave(const waves::AdvanceRule& rule);
+
+  private:
+    void runStep(UpdateStep step);
+    void runWaveClock();
+    void clearSelectionOnPress(bool left);
+    void gameOver();
+    void armRaidTimer(int timer, bool first);
+    waves::WaveCounters counters() const;
+    void store(const waves::WaveCounters& c);
+
+    const DifficultyRow* row_;
+    // Kinds and families resolved once at creation; invalid when not part of this build.
+    tr::Selector turrets_, buttons_, sell_, upgrade_;
+    bool gameOverDone_ = false;
+};
+
+// Registers the four controller kinds.
+void registerControllerKinds(tr::World& world);
+
+}  // namespace game

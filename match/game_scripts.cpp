@@ -1,0 +1,28 @@
+#include "match/game_scripts.h"
+
+#include "match/difficulty.h"
+#include "runtime/world.h"
+
+namespace game {
+
+void call_Launch_Ad(tr::World& world) {
+    switch (world.device().os()) {
+        case tr::Os::Android:
+            world.ads().event("game_launch");
+            break;
+        case tr::Os::Ios:
+            world.ads().event("game_launch_ios");
+            break;
+        case tr::Os::Other:
+            break;
+    }
+}
+
+void Post_to_GC(tr::World& world, double wave) {
+    if (world.device().os() != tr::Os::Ios) return;
+    // The board follows the screen, not the controller kind.
+    if (const DifficultyRow* row = difficultyOfScreen(world.screenName()))
+        world.leaderboard().post(row->leaderboard, wave);
+}
+
+}  // namespace game

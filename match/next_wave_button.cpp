@@ -1,0 +1,38 @@
+#include "match/next_wave_button.h"
+
+#include "game/layers.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+// How long the button keeps looking pressed after a release before it is shown up again.
+constexpr double kReleaseHold = 45;
+}  // namespace
+
+void NextWaveButton::onCreate() {
+    animationRate = 0;
+}
+
+void NextWaveButton::onLeftPress() {
+    frame = 1;
+    world().globals()["gonextwave"] = 1;
+}
+
+void NextWaveButton::onLeftRelease() {
+    // A release in the frame of the press cancels the request before the controller sees it.
+    world().globals()["gonextwave"] = 0;
+    frame = 0;
+    setTimer(0, kReleaseHold);
+}
+
+void NextWaveButton::onTimer(int timer) {
+    if (timer == 0) frame = 0;
+}
+
+void registerNextWaveButton(tr::World& world) {
+    world.defineKind<NextWaveButton>("btn_nextwave",
+                                     {.sprite = "spr_btn_nextwave", .layer = layer::kControls});
+}
+
+}  // namespace game
