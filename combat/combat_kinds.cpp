@@ -10,8 +10,8 @@ void registerCombatKinds(tr::World& world) {
     registerFadingMarkKinds(world);
     registerFlashKinds(world);
     registerExplosionKinds(world);
+    registerShotKinds(world);
     registerSceneryKinds(world);
-
     placeScenery(world);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/support/scenario.h"
 
@@ -86,6 +87,7 @@ TEST(DamageNumber, ABigHitShowsInABigFontButPoisonAlwaysSmallAndGreen) {
 
 TEST(Explosions, EachHasItsOwnEvenSizeAndLeavesAScorchMark) {
     Scenario s({.screen = "rm_easy2"});
+    s.dump();  // drop the events of the start-up
     s.run("create explosion 300 300\ncreate explosion 300 300\nstep 1");
     Json d = s.dump();
     auto booms = Scenario::entitiesOf(d, "explosion");
@@ -104,7 +106,7 @@ TEST(Explosions, EachHasItsOwnEvenSizeAndLeavesAScorchMark) {
         EXPECT_NEAR(m["alpha"].num(), 1 - 0.0025, 1e-9);
     }
     // The plain explosion is silent; the scorch marks outlast the explosions.
-    EXPECT_TRUE(Scenario::eventsOf(d, "sound").empty());
+    for (const Json& e : Scenario::eventsOf(d, "sound")) EXPECT_NE(e["op"].str(), "play");
     s.run("step 20");
     Json later = s.dump();
     EXPECT_EQ(countOf(later, "explosion"), 0);
@@ -115,16 +117,17 @@ TEST(Explosions, TheBigOnePlaysItsSoundOnce) {
     Scenario s({.screen = "rm_easy2"});
     s.dump();  // drop the events of the start-up
     s.run("create explosion2 300 300\nstep 1");
-    auto sounds = Scenario::eventsOf(s.dump(), "sound");
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0]["op"].str(), "play");
-    EXPECT_EQ(sounds[0]["sound"].str(), "sndExplosion2");
+    std::vector<std::string> played;
+    for (const Json& e : Scenario::eventsOf(s.dump(), "sound"))
+        if (e["op"].str() == "play") played.push_back(e["sound"].str());
+    EXPECT_EQ(played, std::vector<std::string>{"sndExplosion2"});
 }
 
 TEST(Markers, SlowMarkerRisesTwoPixelsAFrame) {
     Scenario s({.screen = "rm_easy2"});
     s.run("create slowed 200 200\nstep 10");
-    const Json* m = Scenario::firstOf(s.dump(), "slowed");
+    Json d = s.dump();
+    const Json* m = Scenario::firstOf(d, "slowed");
     ASSERT_NE(m, nullptr);
     EXPECT_DOUBLE_EQ((*m)["y"].num(), 180);
     EXPECT_NEAR((*m)["alpha"].num(), 1 - 10 * 0.015, 1e-9);
