@@ -1,11 +1,88 @@
+// What damage and status effects do to every enemy over time, and how an enemy dies.
+#include <cmath>
+
+#include "combat/floating_number.h"
 #include "enemies/enemy.h"
+#include "enemies/kill_achievement.h"
+#include "match/match_controller.h"
+#include "profile/profile.h"
+#include "runtime/world.h"
 
 namespace game {
 
-// Placeholders until damage, status effects and death are built.
-void Enemy::onTimer(int) {}
-bool Enemy::dieIfOutOfHitPoints() { return false; }
-void Enemy::shedFrost() {}
-void Enemy::startPoison() {}
+namespace {
+
+constexpr double kPoisonTickFrames = 30;
+
+bool graphicsOn(tr::World& world) {
+    return world.globals()["graphics"] == 1;
+}
+
+double bountyFor(const EnemyTraits& traits, double wave) {
+    return traits.androidBounty ? std::ceil(wave / 3 + 6) : wave + traits.bountyAddend;
+}
+
+}  // namespace
+
+void Enemy::onTimer(int timer) {
+    if (timer == 0) {
+        // Whichever hit set the timer last, slow and stun end together.
+        frozen = 0;
+        stuned = 0;
+    } else if (timer == 1) {
+        // One poison tick, at the strength the enemy holds now.
+        double dose = std::floor(overtime / 8);
+        hp -= dose;
+        if (graphicsOn(world())) {
+            world().create("posion_e", x(), y());
+            showNumber(world(), "number_posion", x(), y() - 10, dose);
+        }
+        al += 1;
+        if (al < traits_.poisonRunEnd) {
+            setTimer(1, kPoisonTickFrames);
+        } else {
+            al = 0;
+            overtime = 0;
+        }
+    }
+}
+
+bool Enemy::dieIfOutOfHitPoints() {
+    if (hp > 0) return false;
+    tr::World& w = world();
+    w.globals()[traits_.killCounter] += 1;
+
+    tr::Entity* debris = w.create(traits_.debrisKind, x(), y());
+    if (traits_.explosionKind) w.create(traits_.explosionKind, x(), y());
+    if (debris) {
+        // The wreck flies on the way the last shot that hit was going.
+        debris->setMotion(ringle - 180, traits_.debrisSpeed);
+        debris->angle = ringle - 180;
+    }
+
+    MatchController* match = matchController(w);
+    double bounty = bountyFor(traits_, match ? match->wave : 0);
+    if (match) match->money += bounty;
+    double& totalgold = w.globals()["totalgold"];
+    totalgold += bounty;
+    profile::writeKey(w, "Statistics", "Stat6", totalgold);
+
+    destroy();
+    if (traits_.achievement) grantKillAchievement(w, traits_);
+    return true;
+}
+
+void Enemy::shedFrost() {
+    if (frozen != 1) return;
+    bool flake = std::floor(world().random().upTo(10)) == 0;
+    if (flake && graphicsOn(world())) world().create("snowflake", x(), y());
+}
+
+void Enemy::startPoison() {
+    if (overtime > 0 && al == 0) {
+        al = 1;
+        setTimer(1, kPoisonTickFrames);
+    }
+}
 
 }  // namespace game

@@ -1,0 +1,53 @@
+#include "combat/floating_number.h"
+
+#include <cmath>
+#include <string>
+
+#include "combat/combat_kinds.h"
+#include "combat/hit_font.h"
+#include "game/layers.h"
+
+namespace game {
+
+namespace {
+
+constexpr NumberStyle kNumberStyles[] = {
+    {"number", tr::colors::red, true},
+    {"number_posion", tr::colors::green, false},
+};
+
+constexpr double kRiseSpeed = -1;
+constexpr double kFadePerFrame = 0.01;
+
+}  // namespace
+
+void FloatingNumber::onCreate() {
+    damage = 0;
+    setVspeed(kRiseSpeed);
+}
+
+void FloatingNumber::onUpdate() {
+    alpha -= kFadePerFrame;
+    if (alpha < 0) destroy();
+}
+
+void FloatingNumber::onDraw(tr::Draw& d) {
+    d.setColor(style_.color);
+    d.setAlpha(alpha);
+    d.setFont(style_.fontByDamage ? hitFontFor(damage) : "fnt_hit");
+    d.setHalign(tr::HAlign::Left);
+    d.text(x(), y(), std::to_string(std::llround(damage)));
+}
+
+void showNumber(tr::World& world, const char* kind, double x, double y, double value) {
+    if (auto* n = dynamic_cast<FloatingNumber*>(world.create(kind, x, y))) n->damage = value;
+}
+
+void registerNumberKinds(tr::World& world) {
+    for (const NumberStyle& style : kNumberStyles)
+        world.defineKind<FloatingNumber>(style.kind, {.layer = layer::kEffects}, [&style] {
+            return std::make_unique<FloatingNumber>(style);
+        });
+}
+
+}  // namespace game

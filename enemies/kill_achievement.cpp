@@ -1,0 +1,9 @@
+#include "enemies/kill_achievement.h"
+
+namespace game {
+
+// The achievement grant (value, profile key, toast) belongs with the achievement rules and is
+// filled in there; until then a raid kill grants nothing.
+void grantKillAchievement(tr::World& /*world*/, const EnemyTraits& /*traits*/) {}
+
+}  // namespace game
