@@ -32,6 +32,15 @@ TEST(Placement, PressDragReleasePlacesOnAFreeSpotAndPaysThen) {
     EXPECT_EQ(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("x").num(), kFreeX);
 }
 
+// Whether the last frame drew the piercing cannon's preview red.
+bool drawnBlocked(const Json& d) {
+    for (const auto& op : Scenario::drawsOf(d, "sprite"))
+        if (op["sprite"].str() == "spr_redturret" && op["tint"].str() == "#ff0000" &&
+            op["alpha"].num() == 0.75)
+            return true;
+    return false;
+}
+
 TEST(Placement, RefusedOnTheRoadAndOnAnotherTurret) {
     struct Case {
         const char* what;
@@ -40,28 +49,60 @@ TEST(Placement, RefusedOnTheRoadAndOnAnotherTurret) {
     } cases[] = {
         {"road", kRoadX, kRoadY, ""},
         // Overlapping a placed turret's hit box without covering its centre.
-        {"turret", kFreeX + 20, kFreeY, "create posion_cannon 320 200\n"},
+        {"turret", kFreeX + 20, kFreeY, "create posion_cannon 280 220\n"},
+        // Only the square overlaps the turret, 28 px away: the hit boxes do not touch.
+        {"turret's square", kFreeX + 28, kFreeY, "create posion_cannon 280 220\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scenario s({.screen = "rm_easy2"});
         s.run(c.before);
         s.run(dragPiercingTo(c.x, c.y));
+        EXPECT_TRUE(drawnBlocked(s.dump()));
         s.run("release left\nstep 1\n");
         Json d = s.dump();
         const Json* t = Scenario::firstOf(d, "piercing_cannon");
         ASSERT_NE(t, nullptr);
         EXPECT_EQ((*t)["fields"]["active"].num(), 0);
-        EXPECT_EQ((*t)["fields"]["coll_path"].num(), 1);
         EXPECT_EQ(money(d), 400);
         EXPECT_FALSE(played(d, "snd_drill"));
-        // The blocked preview is drawn red, with its steady range circle.
-        bool red = false;
-        for (const auto& op : Scenario::drawsOf(d, "sprite"))
-            if (op["sprite"].str() == "spr_redturret" && op["tint"].str() == "#ff0000" &&
-                op["alpha"].num() == 0.75)
-                red = true;
-        EXPECT_TRUE(red);
+        EXPECT_TRUE(drawnBlocked(d));
+        // The steady range circle of a preview, and the drawing state it leaves.
+        bool circle = false;
+        for (const auto& op : Scenario::drawsOf(d, "circle"))
+            if (op["r"].num() == 130 && op["alpha"].num() == 0.75) circle = true;
+        EXPECT_TRUE(circle);
+    }
+}
+
+TEST(Placement, AReleaseRightAfterMovingOntoTheRoadIsRefused) {
+    // The begin-frame test of the release frame sees the road and leaves the flag alone; the
+    // road's contact after the move has already set it.
+    for (const char* kind : {"piercing_cannon", "teleporter", "ultimatron"}) {
+        SCOPED_TRACE(kind);
+        Scenario s({.screen = "rm_easy2"});
+        s.run(std::string("create ") + kind + " 580 410\nset " + kind +
+              ".active 0\npointer 580 410\nstep 2\n");
+        ASSERT_EQ(field(s.dump(), kind, "coll_path"), 0);
+        s.run("pointer 650 250\nstep 1\nrelease left\nstep 1\n");
+        Json d = s.dump();
+        EXPECT_EQ(field(d, kind, "active"), 0);
+        EXPECT_EQ(money(d), 400);
+    }
+}
+
+TEST(Placement, OverSceneryAndControlsThePreviewShowsBlocked) {
+    struct Case {
+        const char* what;
+        double x, y;
+    } cases[] = {{"tree", 330, 205}, {"next-wave button", 740, 452}, {"upgrade button", 464, 448}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s({.screen = "rm_easy2"});
+        s.run(dragPiercingTo(c.x, c.y));
+        Json d = s.dump();
+        EXPECT_EQ(field(d, "piercing_cannon", "coll_path"), 1);
+        EXPECT_TRUE(drawnBlocked(d));
     }
 }
 
@@ -69,7 +110,7 @@ TEST(Placement, ThePreviewIsPlacedWhereThePreviousUpdateLeftIt) {
     Scenario s({.screen = "rm_easy2"});
     s.run("pointer @btn_piercing_cannon\npress left\nstep 1\n");
     // It jumped onto a free spot in this frame's update: the test of that frame saw the button.
-    s.run("pointer 320 200\nstep 1\n");
+    s.run("pointer 280 220\nstep 1\n");
     // Released one frame later, over the same spot, after the test found it clear.
     s.run("release left\nstep 1\n");
     EXPECT_EQ(field(s.dump(), "piercing_cannon", "active"), 1);
@@ -93,7 +134,7 @@ TEST(Placement, DearKindsAreBoughtOnReleaseAndPlacedByALaterRelease) {
     Json d = s.dump();
     ASSERT_EQ(Scenario::entitiesOf(d, "teleporter").size(), 1u);
     EXPECT_EQ(field(d, "teleporter", "active"), 0);
-    s.run("pointer 320 200\nstep 3\nclick\n");
+    s.run("pointer 280 220\nstep 3\nclick\n");
     d = s.dump();
     EXPECT_EQ(field(d, "teleporter", "active"), 1);
     EXPECT_EQ(money(d), 0);
@@ -163,7 +204,7 @@ TEST(Placement, RightReleaseCancelsAPreview) {
     EXPECT_TRUE(played(d, "turret_cancel"));
     EXPECT_EQ(money(d), 300);
     // A right release on a placed turret does nothing to it.
-    s.run("pointer 320 200\nclick right\n");
+    s.run("pointer 280 220\nclick right\n");
     EXPECT_EQ(Scenario::entitiesOf(s.dump(), "piercing_cannon").size(), 1u);
 }
 

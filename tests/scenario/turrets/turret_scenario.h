@@ -10,8 +10,8 @@ namespace turret_tests {
 using testing_support::Json;
 using testing_support::Scenario;
 
-// A free spot of the easy battlefield, well away from its road, and a spot on the road.
-inline constexpr double kFreeX = 320, kFreeY = 200;
+// A free spot of the easy battlefield, away from its road and scenery, and a spot on the road.
+inline constexpr double kFreeX = 280, kFreeY = 220;
 inline constexpr double kRoadX = 320, kRoadY = 300;
 
 // The controller's gold in a dump.

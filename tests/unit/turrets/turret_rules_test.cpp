@@ -191,7 +191,7 @@ TEST(Lead, AimsAheadAlongTheTargetsDirection) {
 TEST(BlockingContacts, LeavesOutNamesThatAreNotDeclared) {
     auto onlyFamilies = [](const std::string& n) { return n.find("_parent") != std::string::npos; };
     auto names = game::blockingContactNames(game::kCannonBlocking, onlyFamilies);
-    EXPECT_EQ(names, (std::vector<std::string>{"btn_parent", "turret_parent"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"turret_parent", "btn_parent"}));
 }
 
 }  // namespace
