@@ -231,7 +231,10 @@ template <class T>
 KindId World::defineKind(const std::string& name, KindSetup setup,
                          std::function<std::unique_ptr<Entity>()> make) {
     static_assert(std::is_base_of_v<Entity, T>);
-    if (!make) make = [] { return std::make_unique<T>(); };
+    // Kinds built from a table row have no default constructor and always pass `make`.
+    if constexpr (std::is_default_constructible_v<T>) {
+        if (!make) make = [] { return std::make_unique<T>(); };
+    }
     KindInfo info;
     info.name = name;
     for (const auto& f : setup.families) info.families |= kinds_.family(f);
