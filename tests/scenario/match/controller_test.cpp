@@ -264,3 +264,29 @@ TEST(Records, LessGoldThanTheRecordLeavesItUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Battlefield, GroundMarkersAndButtonStandOnEveryScreen) {
+    for (const auto* row : everyDifficulty()) {
+        Scenario s({.screen = row->screen});
+        s.run("step 1");
+        Json d = s.dump();
+        Json ground = d["entities"][1];
+        EXPECT_EQ(ground["sprite"].str(), row->background);
+        auto markers = Scenario::entitiesOf(d, "path_marker");
+        EXPECT_GT(markers.size(), 40u);
+        for (const Json& m : markers) EXPECT_FALSE(m["visible"].boolean());
+        const auto& draws = d["draws"].arr();
+        ASSERT_FALSE(draws.empty());
+        EXPECT_EQ(draws[0]["sprite"].str(), row->background) << "the ground is drawn first";
+        for (const Json& op : draws)
+            if (op.has("sprite")) EXPECT_NE(op["sprite"].str(), "spr_path_marker");
+        Json button = entityOf(d, "btn_nextwave");
+        EXPECT_EQ(button["x"].num(), 740);
+        EXPECT_EQ(button["y"].num(), 452);
+        EXPECT_EQ(button["frame"].num(), 0);
+    }
+}
+
+}  // namespace
