@@ -1,0 +1,74 @@
+// What the match controller draws: the HUD in its order, font and numbers.
+#include <gtest/gtest.h>
+
+#include "tests/scenario/match/match_scenario.h"
+
+using namespace match_test;
+
+namespace {
+
+class HudOnEveryBattlefield : public testing::TestWithParam<const game::DifficultyRow*> {};
+
+TEST_P(HudOnEveryBattlefield, FirstFrameShowsGoldLivesAndTheFullCountdown) {
+    const game::DifficultyRow& row = *GetParam();
+    Scenario s({.screen = row.screen});
+    s.run("step 1");
+    Json d = s.dump();
+    const auto& draws = d["draws"].arr();
+    ASSERT_GE(draws.size(), 5u);
+    // The HUD draws over everything else, so it ends the frame's list.
+    std::vector<Json> hud(draws.end() - 5, draws.end());
+    EXPECT_EQ(hud[0]["sprite"].str(), "sprMoney");
+    EXPECT_EQ(hud[0]["x"].num(), 40);
+    EXPECT_EQ(hud[0]["y"].num(), 5);
+    EXPECT_EQ(hud[0]["xscale"].num(), 0.6);
+    EXPECT_EQ(hud[0]["yscale"].num(), 0.6);
+    EXPECT_EQ(hud[1]["text"].str(), "400");
+    EXPECT_EQ(hud[1]["x"].num(), 70);
+    const std::string countdown = std::to_string(static_cast<int>(row.period / 60) - 1);
+    EXPECT_EQ(hud[2]["text"].str(), "Wave: 0 => " + countdown);
+    EXPECT_EQ(hud[2]["x"].num(), 300);
+    EXPECT_EQ(hud[3]["sprite"].str(), "sprShield");
+    EXPECT_EQ(hud[3]["x"].num(), 190);
+    EXPECT_EQ(hud[3]["xscale"].num(), 0.6);
+    EXPECT_EQ(hud[4]["text"].str(), "10");
+    EXPECT_EQ(hud[4]["x"].num(), 220);
+    for (int i : {1, 2, 4}) {
+        EXPECT_EQ(hud[i]["font"].str(), "spritefont");
+        EXPECT_EQ(hud[i]["color"].str(), "#ffffff");
+        EXPECT_EQ(hud[i]["alpha"].num(), 1);
+        EXPECT_EQ(hud[i]["halign"].str(), "left");
+        EXPECT_EQ(hud[i]["y"].num(), 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Battlefields, HudOnEveryBattlefield, testing::ValuesIn(everyDifficulty()),
+                         nameOf);
+
+std::string waveLine(const Json& d) {
+    for (const Json& t : Scenario::drawsOf(d, "text"))
+        if (t["x"].num() == 300) return t["text"].str();
+    return "";
+}
+
+TEST(Hud, CountdownRestartsFromEveryAdvanceAndShowsFortyOnlyInAnAdvanceAfterTheClock) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("step 2000\nkey space\nstep 1");
+    EXPECT_EQ(waveLine(s.dump()), "Wave: 1 => 39") << "a Space advance restarts the countdown";
+    s.run("step 60");
+    EXPECT_EQ(waveLine(s.dump()), "Wave: 1 => 38");
+    // The joystick advance runs after the wave clock, so its frame draws wave_time 0.
+    s.run("set controller.wave_enemies 0\njoystick down\nstep 1\njoystick up");
+    EXPECT_EQ(waveLine(s.dump()), "Wave: 2 => 40");
+}
+
+TEST(Hud, NegativeLivesAreDrawnWithTheirSign) {
+    Scenario s({.screen = "rm_medium2"});
+    s.run("set lives -2\nstep 1");
+    Json d = s.dump();
+    auto texts = Scenario::drawsOf(d, "text");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back()["text"].str(), "-2");
+}
+
+}  // namespace

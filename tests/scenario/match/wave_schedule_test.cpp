@@ -1,0 +1,226 @@
+// The wave clock and the three ways to start a wave early, on every battlefield.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/scenario/match/match_scenario.h"
+
+using namespace match_test;
+
+namespace {
+
+class WaveClockOnEveryBattlefield : public testing::TestWithParam<const game::DifficultyRow*> {};
+
+TEST_P(WaveClockOnEveryBattlefield, FirstTimedAdvanceIsThePeriodPlusOnethUpdate) {
+    const game::DifficultyRow& row = *GetParam();
+    Scenario s({.screen = row.screen});
+    s.run("step " + std::to_string(static_cast<int>(row.period)));
+    Json before = fieldsOf(s.dump(), row.controllerKind);
+    EXPECT_EQ(before["wave"].num(), 0);
+    EXPECT_EQ(before["wave_time"].num(), row.period);
+    s.run("step 1");
+    Json d = s.dump();
+    Json c = fieldsOf(d, row.controllerKind);
+    EXPECT_EQ(c["wave"].num(), 1);
+    EXPECT_EQ(c["wave_time"].num(), 1);
+    EXPECT_EQ(c["hax"].num(), row.startHax + row.timed.haxIncrement);
+    EXPECT_EQ(c["wave_enemies"].num(), 3);
+    EXPECT_EQ(global(d, "ee"), 3);
+    EXPECT_EQ(global(d, "waveach"), 1);
+}
+
+TEST_P(WaveClockOnEveryBattlefield, AndroidsOfAWaveComeFifteenFramesApartOnTheirRoad) {
+    const game::DifficultyRow& row = *GetParam();
+    Scenario s({.screen = row.screen});
+    // Wave 1 starts in the (P+1)-th update with wave_time 1: the first android 14 updates on.
+    s.run("step " + std::to_string(static_cast<int>(row.period) + 1) + "\nstep 13");
+    EXPECT_TRUE(Scenario::entitiesOf(s.dump(), "android_easy").empty());
+    std::vector<int> counts;
+    for (int i = 0; i < 3; ++i) {
+        s.run(i == 0 ? "step 1" : "step 15");
+        counts.push_back(static_cast<int>(Scenario::entitiesOf(s.dump(), "android_easy").size()));
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+    Json d = s.dump();
+    Json newest = Scenario::entitiesOf(d, "android_easy").back();
+    EXPECT_EQ(newest["path"].str(), row.road);
+    EXPECT_EQ(newest["fields"]["hp"].num(), row.startHax + row.timed.haxIncrement);
+    EXPECT_EQ(fieldsOf(d, row.controllerKind)["wave_enemies"].num(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battlefields, WaveClockOnEveryBattlefield,
+                         testing::ValuesIn(everyDifficulty()), nameOf);
+
+// One manual path on one battlefield, from the match's first update.
+struct ManualCase {
+    game::Difficulty difficulty;
+    const char* path;  // "space", "joystick", "button"
+    double haxIncrement;
+    double waveEnemies;  // the size of wave 1
+    double waveach;
+    double waveTime;  // 1 when the advance came before the clock in the update, else 0
+    bool posts;
+};
+
+std::string inputFor(const std::string& path) {
+    if (path == "space") return "key space\n";
+    if (path == "joystick") return "joystick down\n";
+    return "pointer @btn_nextwave\npress left\n";
+}
+
+class ManualAdvance : public testing::TestWithParam<ManualCase> {};
+
+TEST_P(ManualAdvance, StartsWaveOneWithItsPathsConstantsAtItsPlaceInTheUpdate) {
+    const ManualCase& c = GetParam();
+    const game::DifficultyRow& row = game::difficultyRow(c.difficulty);
+    Scenario s({.os = tr::Os::Ios, .screen = row.screen});
+    s.dump();
+    s.run(inputFor(c.path) + "step 1\njoystick up\nrelease left");
+    Json d = s.dump();
+    Json f = fieldsOf(d, row.controllerKind);
+    EXPECT_EQ(f["wave"].num(), 1);
+    EXPECT_EQ(f["hax"].num(), row.startHax + c.haxIncrement);
+    EXPECT_EQ(f["wave_enemies"].num(), c.waveEnemies);
+    EXPECT_EQ(f["wave_time"].num(), c.waveTime);
+    EXPECT_EQ(global(d, "waveach"), c.waveach);
+    EXPECT_EQ(global(d, "gonextwave"), 0);
+    auto posts = eventsOf(d, "leaderboard", "post");
+    if (c.posts) {
+        ASSERT_EQ(posts.size(), 1u);
+        EXPECT_EQ(posts[0]["board"].str(), row.leaderboard);
+        EXPECT_EQ(posts[0]["score"].num(), 1);
+    } else {
+        EXPECT_TRUE(posts.empty());
+    }
+    // The first android comes when wave_time reaches 15.
+    s.run("step " + std::to_string(static_cast<int>(14 - c.waveTime)));
+    EXPECT_TRUE(Scenario::entitiesOf(s.dump(), "android_easy").empty());
+    s.run("step 1");
+    EXPECT_EQ(Scenario::entitiesOf(s.dump(), "android_easy").size(), 1u);
+}
+
+using D = game::Difficulty;
+INSTANTIATE_TEST_SUITE_P(EveryPath, ManualAdvance,
+                         testing::Values(ManualCase{D::Easy, "space", 3, 3, 1, 1, false},
+                                         ManualCase{D::Easy, "joystick", 3, 3, 0, 0, true},
+                                         ManualCase{D::Easy, "button", 3, 3, 1, 0, true},
+                                         ManualCase{D::Medium, "space", 4, 3, 1, 1, false},
+                                         ManualCase{D::Medium, "joystick", 4, 3, 0, 0, true},
+                                         ManualCase{D::Medium, "button", 3, 3, 1, 0, true},
+                                         ManualCase{D::Hard, "space", 5, 4, 1, 1, false},
+                                         ManualCase{D::Hard, "joystick", 5, 4, 0, 0, true},
+                                         ManualCase{D::Hard, "button", 3, 3, 1, 1, true},
+                                         ManualCase{D::Extreme, "space", 4, 4, 1, 1, false},
+                                         ManualCase{D::Extreme, "joystick", 4, 4, 0, 0, true},
+                                         ManualCase{D::Extreme, "button", 3, 3, 1, 0, true}),
+                         [](const testing::TestParamInfo<ManualCase>& info) {
+                             return std::string(game::difficultyRow(info.param.difficulty).screen) +
+                                    "_" + info.param.path;
+                         });
+
+TEST(ManualAdvance, SpaceWhileAndroidsAreStillToComeDoesNothingThenWorksOnceTheyAreOut) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("key space\nstep 20\nkey space\nstep 1");
+    Json f = fieldsOf(s.dump(), "controller_easy");
+    EXPECT_EQ(f["wave"].num(), 1);
+    EXPECT_EQ(f["wave_enemies"].num(), 2);
+    s.run("step 30\nkey space\nstep 1");
+    f = fieldsOf(s.dump(), "controller_easy");
+    EXPECT_EQ(f["wave"].num(), 2);
+    EXPECT_EQ(f["wave_time"].num(), 1);
+}
+
+TEST(ManualAdvance, ARequestThatCannotActIsConsumedNotKept) {
+    Scenario s({.screen = "rm_medium2"});
+    s.run("key space\nstep 1\npointer @btn_nextwave\npress left\nstep 1");
+    Json d = s.dump();
+    EXPECT_EQ(global(d, "gonextwave"), 0);
+    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].num(), 1);
+    // The button is still held, but nothing was queued for when the wave is out.
+    s.run("step 100");
+    d = s.dump();
+    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave_enemies"].num(), 0);
+    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].num(), 1);
+}
+
+TEST(ManualAdvance, PressAndReleaseInOneFrameCancelEachOther) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("pointer @btn_nextwave\npress left\nrelease left\nstep 1");
+    Json d = s.dump();
+    EXPECT_EQ(fieldsOf(d, "controller_easy")["wave"].num(), 0);
+    Json button = entityOf(d, "btn_nextwave");
+    EXPECT_EQ(button["frame"].num(), 0);
+    EXPECT_EQ(button["timers"]["0"].num(), 45);
+}
+
+TEST(ManualAdvance, HoldingTheJoystickChainsWavesWithoutCountingThem) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("joystick down\nstep 1");
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].num(), 1);
+    // Wave 1's third android comes at wave_time 45; the same update starts wave 2.
+    s.run("step 44");
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].num(), 1);
+    s.run("step 1");
+    Json d = s.dump();
+    EXPECT_EQ(fieldsOf(d, "controller_easy")["wave"].num(), 2);
+    EXPECT_EQ(global(d, "waveach"), 0);
+}
+
+TEST(ManualAdvance, OnExtremeFromTimedWave48NoManualPathActsButTheRequestIsConsumed) {
+    Scenario s({.screen = "rm_extreme3"});
+    s.run("set controller.wave 47\nset controller.wave_time 600\nstep 1");
+    Json f = fieldsOf(s.dump(), "controller_extreme");
+    ASSERT_EQ(f["wave"].num(), 48);
+    ASSERT_EQ(f["wave_enemies"].num(), 41);
+    s.run("step 598\nkey space\njoystick down\npointer @btn_nextwave\npress left\nstep 1");
+    Json d = s.dump();
+    f = fieldsOf(d, "controller_extreme");
+    EXPECT_EQ(f["wave"].num(), 48);
+    EXPECT_EQ(f["wave_enemies"].num(), 1);
+    EXPECT_EQ(global(d, "gonextwave"), 0);
+}
+
+TEST(NextWaveButton, ShowsPressedUntilReleasedOnItAndUpAgainWhenItsTimerFires) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("pointer @btn_nextwave\npress left\nstep 1\npointer 400 240\nrelease left\nstep 1");
+    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].num(), 1)
+        << "a release off the button leaves it down";
+    s.run("pointer @btn_nextwave\nclick\nstep 10\npress left\nstep 1");
+    Json b = entityOf(s.dump(), "btn_nextwave");
+    EXPECT_EQ(b["frame"].num(), 1);
+    // The timer armed by the release 11 frames ago shows it up although it is still held.
+    s.run("step 33");
+    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].num(), 1);
+    s.run("step 1");
+    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].num(), 0);
+}
+
+struct VirtualKeyCase {
+    game::Difficulty difficulty;
+    bool hasKey;
+};
+
+class VirtualKey : public testing::TestWithParam<VirtualKeyCase> {};
+
+TEST_P(VirtualKey, ATouchInsideTheKeyActsAsSpaceExceptOnEasy) {
+    const auto& row = game::difficultyRow(GetParam().difficulty);
+    Scenario s({.screen = row.screen});
+    s.run("pointer 765 287\nclick");
+    Json f = fieldsOf(s.dump(), row.controllerKind);
+    EXPECT_EQ(f["wave"].num(), GetParam().hasKey ? 1 : 0);
+    EXPECT_EQ(f["hax"].num(), row.startHax + (GetParam().hasKey ? row.space.haxIncrement : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBattlefield, VirtualKey,
+                         testing::Values(VirtualKeyCase{D::Easy, false},
+                                         VirtualKeyCase{D::Medium, true},
+                                         VirtualKeyCase{D::Hard, true},
+                                         VirtualKeyCase{D::Extreme, true}));
+
+TEST(VirtualKey, ATouchJustOutsideTheKeyDoesNothing) {
+    Scenario s({.screen = "rm_hard3"});
+    s.run("pointer 763 240\nclick\npointer 780 288\nclick");
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_hard")["wave"].num(), 0);
+}
+
+}  // namespace
