@@ -17,11 +17,13 @@ struct Mover : tr::Entity {
 };
 
 void registerBenchWorld(tr::World& w) {
-    static const tr::SpriteId box = tr::sprites().add(
-        {"bench_box", 1, 16, 16, 8, 8, 0, 0, 15, 15, ""});
+    static const tr::SpriteId box =
+        tr::sprites().add({"bench_box", 1, 16, 16, 8, 8, 0, 0, 15, 15, ""});
     (void)box;
-    w.defineKind<Mover>("bench_red", {.sprite = "bench_box", .contacts = {"bench_blue"}});
-    w.defineKind<Mover>("bench_blue", {.sprite = "bench_box", .contacts = {"bench_red"}});
+    w.defineKind<Mover>(
+        "bench_red", {.families = {"movers"}, .sprite = "bench_box", .contacts = {"bench_blue"}});
+    w.defineKind<Mover>("bench_blue",
+                        {.families = {"movers"}, .sprite = "bench_box", .contacts = {"bench_red"}});
     w.screens().add({"bench", {}});
     w.setFirstScreen("bench");
 }
@@ -37,22 +39,23 @@ void BM_Frame(benchmark::State& state) {
     // About one entity per 40 x 40 pixels, whatever the count.
     const double side = std::sqrt(static_cast<double>(n)) * 40;
     for (int i = 0; i < n; ++i) {
-        tr::Entity* e = world.create(i % 2 ? "bench_red" : "bench_blue",
-                                     world.random().upTo(side), world.random().upTo(side));
+        tr::Entity* e = world.create(i % 2 ? "bench_red" : "bench_blue", world.random().upTo(side),
+                                     world.random().upTo(side));
         e->setMotion(world.random().upTo(360), 0.5 + world.random().upTo(1.5));
     }
+    const tr::Selector movers = world.sel("movers");
     for (auto _ : state) {
         world.step();
-        // Keep the field's density: wrap entities that drift out of it.
-        for (tr::Entity* e : world.liveEntities()) {
-            if (e->x() < 0 || e->x() > side || e->y() < 0 || e->y() > side)
-                e->setDirection(e->direction() + 180);
-        }
+        // Keep the field's density: turn back entities that drift out of it.
+        world.forEach(movers, [side](tr::Entity& e) {
+            if (e.x() < 0 || e.x() > side || e.y() < 0 || e.y() > side)
+                e.setDirection(e.direction() + 180);
+        });
     }
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_entity"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * n,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_entity"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_Frame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string dir =
         (std::filesystem::temp_directory_path() / "turret-road-fuzz-ini").string();
-    tr::writeFileAtomically(dir, "TDData.ini", std::string(reinterpret_cast<const char*>(data), size));
+    tr::writeFileAtomically(dir, "TDData.ini",
+                            std::string(reinterpret_cast<const char*>(data), size));
     tr::IniFileStorage ini(dir);
     ini.readNumber("TDData.ini", "Statistics", "Stat6", 0);
     ini.writeNumber("TDData.ini", "Statistics", "Stat6", 42);

@@ -36,7 +36,7 @@ struct DrawState {
 
 // What a draw handler draws with.
 class Draw {
-public:
+  public:
     Draw(DrawList& list, DrawState& state) : list_(list), state_(state) {}
 
     void setColor(Color c) { state_.color = c; }
@@ -46,9 +46,8 @@ public:
     const DrawState& state() const { return state_; }
 
     // A sprite with its own tint and alpha; the shared state is not used.
-    void sprite(SpriteId s, double frame, double x, double y, double xscale = 1,
-                double yscale = 1, double angle = 0, Color tint = colors::white,
-                double alpha = 1);
+    void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,
+                double angle = 0, Color tint = colors::white, double alpha = 1);
     // Text in the current font, colour, alpha and alignment.
     void text(double x, double y, std::string text);
     // An outline circle in the current colour and alpha.
@@ -56,7 +55,7 @@ public:
     // A filled rectangle in the current colour and alpha.
     void rect(double x1, double y1, double x2, double y2);
 
-private:
+  private:
     DrawList& list_;
     DrawState& state_;
 };

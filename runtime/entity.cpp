@@ -7,11 +7,17 @@
 
 namespace tr {
 
-const KindInfo& Entity::kindInfo() const { return world_->kinds().info(kind_); }
+const KindInfo& Entity::kindInfo() const {
+    return world_->kinds().info(kind_);
+}
 
-bool Entity::is(Selector s) const { return world_->kinds().matches(kind_, s); }
+bool Entity::is(Selector s) const {
+    return world_->kinds().matches(kind_, s);
+}
 
-void Entity::destroy() { world_->destroy(*this); }
+void Entity::destroy() {
+    world_->destroy(*this);
+}
 
 void Entity::markMoved() {
     if (world_ && alive_) world_->noteMoved(*this);

@@ -18,7 +18,7 @@ inline constexpr int kTimerCount = 12;
 inline constexpr int kTimerOff = -1;
 
 class Entity {
-public:
+  public:
     virtual ~Entity() = default;
 
     // --- Handlers, in frame order. A kind overrides only those it defines.
@@ -26,8 +26,8 @@ public:
     virtual void onBeginFrame() {}
     virtual void onTimer(int /*timer*/) {}
     virtual void onKeyPress(Key /*key*/) {}
-    virtual void onLeftHeld() {}      // left button down over it, press frame included
-    virtual void onPointerOver() {}   // pointer over it, no button held
+    virtual void onLeftHeld() {}     // left button down over it, press frame included
+    virtual void onPointerOver() {}  // pointer over it, no button held
     virtual void onLeftPress() {}
     virtual void onLeftRelease() {}
     virtual void onRightRelease() {}
@@ -35,7 +35,7 @@ public:
     virtual void onPointerLeave() {}
     virtual void onUpdate() {}
     virtual void onEndOfPath() {}
-    virtual void onLeaveScreen() {}   // its hit box (or point) has just left the screen
+    virtual void onLeaveScreen() {}  // its hit box (or point) has just left the screen
     virtual void onContact(Entity& /*other*/) {}
     virtual void onEndFrame() {}
     virtual void onAnimationEnd() {}
@@ -108,7 +108,7 @@ public:
     // Draws its sprite at its frame, position, scale, angle, tint and alpha.
     void drawSelf(Draw& d) const;
 
-private:
+  private:
     friend class World;
     friend class SpatialGrid;
     void syncComponents();

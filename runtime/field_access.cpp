@@ -47,7 +47,7 @@ const std::unordered_map<std::string, Setter>& builtins() {
 }
 
 class FieldSetter : public FieldVisitor {
-public:
+  public:
     FieldSetter(const std::string& name, const std::string& value) : name_(name), value_(value) {}
     SetResult result = SetResult::NoSuchField;
 
@@ -86,14 +86,16 @@ public:
         result = SetResult::Done;
     }
 
-private:
+  private:
     const std::string& name_;
     const std::string& value_;
 };
 
 }  // namespace
 
-bool isBuiltinAttribute(const std::string& name) { return builtins().count(name) != 0; }
+bool isBuiltinAttribute(const std::string& name) {
+    return builtins().count(name) != 0;
+}
 
 SetResult setFieldByName(Entity& e, const std::string& name, const std::string& value) {
     FieldSetter setter(name, value);

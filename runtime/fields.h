@@ -18,7 +18,7 @@ struct EntityRef {
 using NumberOrText = std::variant<double, std::string>;
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     virtual void field(const char* name, double& value) = 0;
     virtual void field(const char* name, EntityRef& value) = 0;

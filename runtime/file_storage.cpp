@@ -34,7 +34,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 // "[Name]" -> "Name"; empty when the line is not a section header.
 std::string sectionOf(const std::string& line) {
     std::string t = trim(line);
-    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') return trim(t.substr(1, t.size() - 2));
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']')
+        return trim(t.substr(1, t.size() - 2));
     return "";
 }
 
@@ -83,7 +84,8 @@ bool readWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes) {
+bool writeFileAtomically(const std::string& dir, const std::string& file,
+                         const std::string& bytes) {
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     std::string target = join(dir, file);

@@ -11,7 +11,7 @@ namespace tr {
 // rename, so a crash or a full disk mid-write leaves the previous file whole; lines, sections
 // and keys the game does not know are kept.
 class IniFileStorage : public ProfileStorage {
-public:
+  public:
     explicit IniFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
     double readNumber(const std::string& file, const std::string& section, const std::string& key,
                       double fallback) override;
@@ -20,18 +20,18 @@ public:
     // False once a write has failed (it is reported once on standard error).
     bool writesOk() const { return !failedOnce_; }
 
-private:
+  private:
     std::string dir_;
     bool failedOnce_ = false;
 };
 
 class SnapshotFileStorage : public SnapshotStorage {
-public:
+  public:
     explicit SnapshotFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
     bool save(const std::string& file, const std::string& bytes) override;
     std::optional<std::string> load(const std::string& file) override;
 
-private:
+  private:
     std::string dir_;
 };
 

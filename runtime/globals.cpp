@@ -12,7 +12,9 @@ void Globals::declare(const std::string& name, double initial) {
     values_.push_back(initial);
 }
 
-bool Globals::has(std::string_view name) const { return index_.count(std::string(name)) != 0; }
+bool Globals::has(std::string_view name) const {
+    return index_.count(std::string(name)) != 0;
+}
 
 double& Globals::operator[](std::string_view name) {
     auto it = index_.find(std::string(name));

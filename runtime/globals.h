@@ -8,7 +8,7 @@
 namespace tr {
 
 class Globals {
-public:
+  public:
     // Declares a value; declaring a known name keeps its current value.
     void declare(const std::string& name, double initial = 0);
     bool has(std::string_view name) const;
@@ -17,7 +17,7 @@ public:
     double get(std::string_view name) const;
     const std::vector<std::string>& names() const { return names_; }
 
-private:
+  private:
     std::vector<std::string> names_;
     std::vector<double> values_;
     std::unordered_map<std::string, size_t> index_;

@@ -12,7 +12,7 @@ void appendJsonNumber(std::string& out, double v);
 void appendJsonString(std::string& out, std::string_view s);
 
 class JsonObject {
-public:
+  public:
     explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
     JsonObject& num(std::string_view key, double v);
     JsonObject& str(std::string_view key, std::string_view v);
@@ -22,7 +22,7 @@ public:
     std::string& raw(std::string_view key);
     void close() { out_ += '}'; }
 
-private:
+  private:
     void sep(std::string_view key);
     std::string& out_;
     bool first_ = true;

@@ -25,7 +25,8 @@ KindId KindRegistry::add(KindInfo info) {
 Selector KindRegistry::resolve(std::string_view name) const {
     std::string key(name);
     if (auto it = kindByName_.find(key); it != kindByName_.end()) return Selector{it->second, 0};
-    if (auto it = familyByName_.find(key); it != familyByName_.end()) return Selector{-1, it->second};
+    if (auto it = familyByName_.find(key); it != familyByName_.end())
+        return Selector{-1, it->second};
     return Selector{};
 }
 

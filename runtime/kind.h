@@ -63,7 +63,7 @@ struct KindInfo {
 };
 
 class KindRegistry {
-public:
+  public:
     // Declares a family by name; returns its bit. Declaring a known name returns its bit again.
     FamilyMask family(const std::string& name);
     KindId add(KindInfo info);
@@ -78,7 +78,7 @@ public:
     // Every field name a kind or family declares (union over a family's kinds).
     std::vector<std::string> fieldNames(Selector s) const;
 
-private:
+  private:
     std::vector<KindInfo> kinds_;
     std::unordered_map<std::string, KindId> kindByName_;
     std::unordered_map<std::string, FamilyMask> familyByName_;

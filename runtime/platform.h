@@ -11,7 +11,7 @@
 namespace tr {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Builds a bitmap font from a glyph-sheet sprite (frame 0 is `firstChar`); returns its handle.
     virtual double buildSpriteFont(SpriteId glyphs, int firstChar, int spacing) = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void play(const std::string& sound) = 0;
     virtual void loop(const std::string& sound) = 0;
@@ -31,14 +31,14 @@ public:
 };
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     virtual Os os() const = 0;
     virtual DeviceClass deviceClass() const = 0;
 };
 
 class Advertising {
-public:
+  public:
     virtual ~Advertising() = default;
     virtual void event(const std::string& name) = 0;
     virtual void banner(double x, double y, double selector) = 0;
@@ -46,7 +46,7 @@ public:
 };
 
 class Leaderboard {
-public:
+  public:
     virtual ~Leaderboard() = default;
     virtual void signIn() = 0;
     virtual void post(const std::string& board, double score) = 0;
@@ -55,7 +55,7 @@ public:
 
 // Modal dialogs: the call returns only when the player has answered, so the game stands still.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual void message(const std::string& text) = 0;
     virtual bool question(const std::string& text) = 0;
@@ -63,7 +63,7 @@ public:
 
 // The profile's INI-style key-value file: every call is one open, read or write, close.
 class ProfileStorage {
-public:
+  public:
     virtual ~ProfileStorage() = default;
     virtual double readNumber(const std::string& file, const std::string& section,
                               const std::string& key, double fallback) = 0;
@@ -73,7 +73,7 @@ public:
 
 // Whole-game snapshots under a file name.
 class SnapshotStorage {
-public:
+  public:
     virtual ~SnapshotStorage() = default;
     virtual bool save(const std::string& file, const std::string& bytes) = 0;
     virtual std::optional<std::string> load(const std::string& file) = 0;
@@ -81,7 +81,7 @@ public:
 
 // Where the runtime reports what it did besides the services: screen changes, restart, quit.
 class Journal {
-public:
+  public:
     virtual ~Journal() = default;
     virtual void screen(const std::string& name) = 0;
     virtual void restart() = 0;

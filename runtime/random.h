@@ -5,7 +5,7 @@
 namespace tr {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
     // Uniform on [0, n).
@@ -15,7 +15,7 @@ public:
     // Uniform on [0, 1).
     double unit();
 
-private:
+  private:
     std::uint64_t next();
     std::uint64_t s_[4]{};
 };

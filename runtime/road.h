@@ -15,7 +15,7 @@ struct RoadPoint {
 };
 
 class Road {
-public:
+  public:
     Road(std::string name, std::vector<RoadPoint> points);
     const std::string& name() const { return name_; }
     const std::vector<RoadPoint>& points() const { return points_; }
@@ -25,7 +25,7 @@ public:
     // The road's direction in degrees where `position` lies.
     double directionAt(double position) const;
 
-private:
+  private:
     size_t segmentAt(double distance) const;
     std::string name_;
     std::vector<RoadPoint> points_;
@@ -34,7 +34,7 @@ private:
 };
 
 class Roads {
-public:
+  public:
     RoadId add(std::string name, std::vector<RoadPoint> points);
     RoadId find(std::string_view name) const;
     const Road& get(RoadId id) const { return roads_[static_cast<size_t>(id)]; }
@@ -42,7 +42,7 @@ public:
     // Returns false with `error` (naming the line) on a malformed line.
     bool parse(const std::string& text, std::string& error);
 
-private:
+  private:
     std::vector<Road> roads_;
     std::unordered_map<std::string, RoadId> byName_;
 };

@@ -18,12 +18,12 @@ struct ScreenDef {
 };
 
 class Screens {
-public:
+  public:
     // Declares a screen, or appends entries to one already declared.
     void add(ScreenDef def);
     const ScreenDef* find(std::string_view name) const;
 
-private:
+  private:
     std::unordered_map<std::string, ScreenDef> byName_;
 };
 

@@ -11,7 +11,7 @@
 namespace tr {
 
 class SpatialGrid {
-public:
+  public:
     static constexpr double kCellSize = 64;
 
     // Puts the entity into the cells its current extent covers (or moves it there).
@@ -28,7 +28,7 @@ public:
     template <class F>
     bool visitRing(double x, double y, int ring, F&& f);
 
-private:
+  private:
     static std::uint64_t key(int cx, int cy) {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
                static_cast<std::uint32_t>(cy);

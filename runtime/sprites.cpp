@@ -58,6 +58,8 @@ SpriteManifest& sprites() {
     return manifest;
 }
 
-SpriteId spriteId(std::string_view name) { return sprites().find(name); }
+SpriteId spriteId(std::string_view name) {
+    return sprites().find(name);
+}
 
 }  // namespace tr

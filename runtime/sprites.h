@@ -28,7 +28,7 @@ struct SpriteInfo {
 };
 
 class SpriteManifest {
-public:
+  public:
     // Parses manifest text; lines are "name frames w h ox oy left top right bottom file".
     // Returns false and sets `error` (with the line number) on a malformed line.
     bool parse(std::string_view text, std::string& error);
@@ -38,7 +38,7 @@ public:
     const SpriteInfo& info(SpriteId id) const { return sprites_[static_cast<size_t>(id)]; }
     int count() const { return static_cast<int>(sprites_.size()); }
 
-private:
+  private:
     std::vector<SpriteInfo> sprites_;
     std::unordered_map<std::string, SpriteId> byName_;
 };

@@ -12,9 +12,12 @@ std::string toHex(Color c) {
 
 const char* toString(HAlign a) {
     switch (a) {
-        case HAlign::Left: return "left";
-        case HAlign::Center: return "center";
-        case HAlign::Right: return "right";
+        case HAlign::Left:
+            return "left";
+        case HAlign::Center:
+            return "center";
+        case HAlign::Right:
+            return "right";
     }
     return "left";
 }
@@ -25,7 +28,9 @@ constexpr const char* kKeyNames[] = {"space", "backspace", "enter", "escape",
 static_assert(sizeof kKeyNames / sizeof kKeyNames[0] == static_cast<int>(Key::Count));
 }  // namespace
 
-const char* toString(Key k) { return kKeyNames[static_cast<int>(k)]; }
+const char* toString(Key k) {
+    return kKeyNames[static_cast<int>(k)];
+}
 
 bool parseKey(const std::string& name, Key& out) {
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
@@ -39,13 +44,18 @@ bool parseKey(const std::string& name, Key& out) {
 
 const char* toString(Os os) {
     switch (os) {
-        case Os::Ios: return "ios";
-        case Os::Android: return "android";
-        case Os::Other: return "other";
+        case Os::Ios:
+            return "ios";
+        case Os::Android:
+            return "android";
+        case Os::Other:
+            return "other";
     }
     return "other";
 }
 
-const char* toString(DeviceClass dc) { return dc == DeviceClass::Phone ? "phone" : "other"; }
+const char* toString(DeviceClass dc) {
+    return dc == DeviceClass::Phone ? "phone" : "other";
+}
 
 }  // namespace tr

@@ -32,17 +32,7 @@ enum class HAlign { Left, Center, Right };
 const char* toString(HAlign a);
 
 // Keys the game can be asked about; the platform translates its own codes into these.
-enum class Key : std::uint8_t {
-    Space,
-    Backspace,
-    Enter,
-    Escape,
-    Left,
-    Right,
-    Up,
-    Down,
-    Count
-};
+enum class Key : std::uint8_t { Space, Backspace, Enter, Escape, Left, Right, Up, Down, Count };
 const char* toString(Key k);
 // Parses a key name as the runner writes it ("space", "backspace", ...); false if unknown.
 bool parseKey(const std::string& name, Key& out);

@@ -10,7 +10,7 @@ namespace tr {
 namespace detail {
 namespace {
 class NameCollector : public FieldVisitor {
-public:
+  public:
     std::vector<std::string> names;
     void field(const char* n, double&) override { names.emplace_back(n); }
     void field(const char* n, EntityRef&) override { names.emplace_back(n); }
@@ -47,6 +47,11 @@ void World::resolveContacts() {
 
 void World::start() {
     resolveContacts();
+    isContactTarget_.assign(static_cast<size_t>(kinds_.count()), false);
+    for (KindId k = 0; k < kinds_.count(); ++k)
+        for (const Selector& s : kinds_.info(k).contacts)
+            for (KindId t = 0; t < kinds_.count(); ++t)
+                if (kinds_.matches(t, s)) isContactTarget_[static_cast<size_t>(t)] = true;
     byKind_.resize(static_cast<size_t>(kinds_.count()));
     openScreen(firstScreen_);
 }
@@ -220,7 +225,9 @@ void World::quit() {
     quit_ = true;
 }
 
-void World::addVirtualKey(const Box& area, Key key) { virtualKeys_.emplace_back(area, key); }
+void World::addVirtualKey(const Box& area, Key key) {
+    virtualKeys_.emplace_back(area, key);
+}
 
 void World::discardAll() {
     for (auto& e : entities_) {
@@ -247,8 +254,8 @@ void World::openScreen(const std::string& name) {
     for (const auto& entry : entries) {
         Selector s = kinds_.resolve(entry.kind);
         if (s.kind < 0) {
-            std::fprintf(stderr, "turret-road: screen %s names unknown kind '%s'\n",
-                         name.c_str(), entry.kind.c_str());
+            std::fprintf(stderr, "turret-road: screen %s names unknown kind '%s'\n", name.c_str(),
+                         entry.kind.c_str());
             continue;
         }
         create(s.kind, entry.x, entry.y);
@@ -335,7 +342,8 @@ void World::phaseKeys() {
     InputFrame& in = input_;
     if (in.leftPressed) {
         for (const auto& [area, key] : virtualKeys_)
-            if (area.contains(in.pointerX, in.pointerY)) in.keysPressed.set(static_cast<size_t>(key));
+            if (area.contains(in.pointerX, in.pointerY))
+                in.keysPressed.set(static_cast<size_t>(key));
     }
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         if (!in.keyPressed(static_cast<Key>(k))) continue;
@@ -421,8 +429,19 @@ void World::phaseMotion() {
 }
 
 void World::phaseContacts() {
-    flushGrid();
-    std::vector<Entity*> candidates;
+    // Only the kinds some contact names go into the grid.
+    std::vector<ContactGrid::Item>& items = contactItems_;
+    items.clear();
+    for (const auto& owned : entities_) {
+        Entity* e = owned.get();
+        if (!e->alive() || !e->hasBox() || !isContactTarget_[static_cast<size_t>(e->kind())])
+            continue;
+        items.push_back({e->box(), e, e->kind(), e->id()});
+    }
+    if (items.empty()) return;
+    contactGrid_.build(items);
+
+    std::vector<Entity*>& candidates = contactCandidates_;
     size_t n = entities_.size();
     for (size_t i = 0; i < n; ++i) {
         Entity* a = entities_[i].get();
@@ -431,11 +450,9 @@ void World::phaseContacts() {
         if (!(info.handlers & kOnContact)) continue;
         for (const Selector& target : info.contacts) {
             if (!a->alive()) break;
-            Box box = a->box();
             candidates.clear();
-            grid_.visit(box, [&](Entity& b) {
-                if (&b != a && b.alive() && b.hasBox() && b.is(target) && b.box().overlaps(box))
-                    candidates.push_back(&b);
+            contactGrid_.visit(a->box(), [&](const ContactGrid::Item& b) {
+                if (b.entity != a && kinds_.matches(b.kind, target)) candidates.push_back(b.entity);
             });
             // Reported in creation order, so "the first contact" is the same on every run.
             std::sort(candidates.begin(), candidates.end(),
@@ -470,27 +487,36 @@ void World::phaseAnimation() {
 }
 
 void World::phaseDraw() {
-    std::vector<Entity*> order;
-    order.reserve(entities_.size());
-    for (const auto& e : entities_)
-        if (e->alive() && e->visible) order.push_back(e.get());
-    std::stable_sort(order.begin(), order.end(), [this](Entity* a, Entity* b) {
-        return kinds_.info(a->kind()).layer < kinds_.info(b->kind()).layer;
-    });
+    // Bucketed by layer (few layers, many entities): creation order is kept within a layer
+    // without sorting every entity every frame.
+    for (auto& bucket : drawBuckets_) bucket.second.clear();
+    for (const auto& owned : entities_) {
+        Entity* e = owned.get();
+        if (!e->alive() || !e->visible) continue;
+        int layer = kinds_.info(e->kind()).layer;
+        auto it = std::lower_bound(drawBuckets_.begin(), drawBuckets_.end(), layer,
+                                   [](const auto& b, int l) { return b.first < l; });
+        if (it == drawBuckets_.end() || it->first != layer)
+            it = drawBuckets_.insert(it, {layer, {}});
+        it->second.push_back(e);
+    }
     draws_.clear();
     Draw d(draws_, drawState_);
-    for (Entity* e : order) {
-        if (!e->alive()) continue;
-        if (kinds_.info(e->kind()).handlers & kOnDraw)
-            run(*e, [&] { e->onDraw(d); });
-        else
-            e->drawSelf(d);
+    for (auto& [layer, bucket] : drawBuckets_) {
+        for (Entity* e : bucket) {
+            if (!e->alive()) continue;
+            if (kinds_.info(e->kind()).handlers & kOnDraw)
+                run(*e, [&] { e->onDraw(d); });
+            else
+                e->drawSelf(d);
+        }
     }
 }
 
 void World::compact() {
     auto dead = [](Entity* e) { return !e->alive(); };
-    for (auto& list : byKind_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    for (auto& list : byKind_)
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     for (auto& list : byFamily_)
         list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     movedSinceFlush_.erase(std::remove_if(movedSinceFlush_.begin(), movedSinceFlush_.end(), dead),

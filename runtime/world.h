@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/contact_grid.h"
 #include "runtime/draw.h"
 #include "runtime/entity.h"
 #include "runtime/globals.h"
@@ -32,7 +33,7 @@ struct KindSetup {
 };
 
 class World {
-public:
+  public:
     World(Platform platform, std::uint64_t seed);
     ~World();
     World(const World&) = delete;
@@ -132,7 +133,7 @@ public:
     template <class F>
     void run(Entity& e, F&& f);
 
-private:
+  private:
     friend class Entity;
     void applyDestroys(size_t from);
     void applyScreenRequest();
@@ -181,6 +182,12 @@ private:
     std::vector<std::pair<Box, Key>> virtualKeys_;
 
     long frame_ = 0;
+    // Scratch space reused every frame, so a frame allocates nothing once warmed up.
+    std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;
+    std::vector<Entity*> contactCandidates_;
+    ContactGrid contactGrid_;
+    std::vector<ContactGrid::Item> contactItems_;
+    std::vector<bool> isContactTarget_;  // per kind: named by some kind's contacts
     DrawList draws_;
     DrawState drawState_;
 };
@@ -195,23 +202,23 @@ std::uint32_t handlersOf() {
     std::uint32_t h = 0;
 #define TR_HANDLER(fn, bit, sig) \
     if (!std::is_same_v<decltype(&T::fn), sig>) h |= bit;
-    TR_HANDLER(onBeginFrame, kOnBeginFrame, void (Entity::*)())
-    TR_HANDLER(onTimer, kOnTimer, void (Entity::*)(int))
-    TR_HANDLER(onKeyPress, kOnKeyPress, void (Entity::*)(Key))
-    TR_HANDLER(onLeftHeld, kOnLeftHeld, void (Entity::*)())
-    TR_HANDLER(onPointerOver, kOnPointerOver, void (Entity::*)())
-    TR_HANDLER(onLeftPress, kOnLeftPress, void (Entity::*)())
-    TR_HANDLER(onLeftRelease, kOnLeftRelease, void (Entity::*)())
-    TR_HANDLER(onRightRelease, kOnRightRelease, void (Entity::*)())
-    TR_HANDLER(onPointerEnter, kOnPointerEnter, void (Entity::*)())
-    TR_HANDLER(onPointerLeave, kOnPointerLeave, void (Entity::*)())
-    TR_HANDLER(onUpdate, kOnUpdate, void (Entity::*)())
-    TR_HANDLER(onEndOfPath, kOnEndOfPath, void (Entity::*)())
-    TR_HANDLER(onLeaveScreen, kOnLeaveScreen, void (Entity::*)())
-    TR_HANDLER(onContact, kOnContact, void (Entity::*)(Entity&))
-    TR_HANDLER(onEndFrame, kOnEndFrame, void (Entity::*)())
-    TR_HANDLER(onAnimationEnd, kOnAnimationEnd, void (Entity::*)())
-    TR_HANDLER(onDraw, kOnDraw, void (Entity::*)(Draw&))
+    TR_HANDLER(onBeginFrame, kOnBeginFrame, void(Entity::*)())
+    TR_HANDLER(onTimer, kOnTimer, void(Entity::*)(int))
+    TR_HANDLER(onKeyPress, kOnKeyPress, void(Entity::*)(Key))
+    TR_HANDLER(onLeftHeld, kOnLeftHeld, void(Entity::*)())
+    TR_HANDLER(onPointerOver, kOnPointerOver, void(Entity::*)())
+    TR_HANDLER(onLeftPress, kOnLeftPress, void(Entity::*)())
+    TR_HANDLER(onLeftRelease, kOnLeftRelease, void(Entity::*)())
+    TR_HANDLER(onRightRelease, kOnRightRelease, void(Entity::*)())
+    TR_HANDLER(onPointerEnter, kOnPointerEnter, void(Entity::*)())
+    TR_HANDLER(onPointerLeave, kOnPointerLeave, void(Entity::*)())
+    TR_HANDLER(onUpdate, kOnUpdate, void(Entity::*)())
+    TR_HANDLER(onEndOfPath, kOnEndOfPath, void(Entity::*)())
+    TR_HANDLER(onLeaveScreen, kOnLeaveScreen, void(Entity::*)())
+    TR_HANDLER(onContact, kOnContact, void(Entity::*)(Entity&))
+    TR_HANDLER(onEndFrame, kOnEndFrame, void(Entity::*)())
+    TR_HANDLER(onAnimationEnd, kOnAnimationEnd, void(Entity::*)())
+    TR_HANDLER(onDraw, kOnDraw, void(Entity::*)(Draw&))
 #undef TR_HANDLER
     return h;
 }

@@ -7,7 +7,7 @@ namespace tr {
 namespace {
 
 class FieldDumper : public FieldVisitor {
-public:
+  public:
     explicit FieldDumper(std::string& out) : obj_(out) {}
     void field(const char* n, double& v) override { obj_.num(n, v); }
     void field(const char* n, EntityRef& v) override { obj_.num(n, v.id); }
@@ -20,7 +20,7 @@ public:
     }
     void close() { obj_.close(); }
 
-private:
+  private:
     JsonObject obj_;
 };
 

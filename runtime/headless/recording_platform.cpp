@@ -13,7 +13,7 @@ class RecordingPlatform::Services : public Renderer,
                                     public ProfileStorage,
                                     public SnapshotStorage,
                                     public Journal {
-public:
+  public:
     Services(const HeadlessOptions& o, EventLog& log, std::deque<bool>& answers)
         : options_(o), log_(log), answers_(answers), ini_(o.dataDir), snapshots_(o.dataDir) {}
 
@@ -135,7 +135,7 @@ public:
         log_.add(std::move(out));
     }
 
-private:
+  private:
     void sound(const char* op, const std::string* name, const double* value) {
         std::string out;
         JsonObject o(out);

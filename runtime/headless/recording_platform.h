@@ -3,8 +3,8 @@
 // a JSON event for the dump and answers dialogs from a queue.
 #include <deque>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/file_storage.h"
@@ -13,13 +13,13 @@
 namespace tr {
 
 class EventLog {
-public:
+  public:
     void add(std::string json) { events_.push_back(std::move(json)); }
     // The events since the last take, oldest first.
     std::vector<std::string> take() { return std::exchange(events_, {}); }
     const std::vector<std::string>& peek() const { return events_; }
 
-private:
+  private:
     std::vector<std::string> events_;
 };
 
@@ -31,7 +31,7 @@ struct HeadlessOptions {
 };
 
 class RecordingPlatform {
-public:
+  public:
     explicit RecordingPlatform(const HeadlessOptions& options);
     ~RecordingPlatform();
     Platform platform();
@@ -39,7 +39,7 @@ public:
     // Answers for the next yes-no questions, in order; an empty queue answers no.
     void queueAnswer(bool yes) { answers_.push_back(yes); }
 
-private:
+  private:
     class Services;
     EventLog log_;
     std::deque<bool> answers_;

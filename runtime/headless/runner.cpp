@@ -29,9 +29,12 @@ bool parseCount(const std::string& s, long& out) {
 }
 
 bool parseButton(const std::string& s, Button& b) {
-    if (s == "left") b = Button::Left;
-    else if (s == "right") b = Button::Right;
-    else return false;
+    if (s == "left")
+        b = Button::Left;
+    else if (s == "right")
+        b = Button::Right;
+    else
+        return false;
     return true;
 }
 

@@ -10,7 +10,7 @@
 namespace tr {
 
 class Runner {
-public:
+  public:
     Runner(World& world, RecordingPlatform& platform) : world_(world), platform_(platform) {}
     // Runs every command of `in`; returns the exit code (0, or 2 at the first bad command).
     int run(std::istream& in, std::ostream& out, std::ostream& err);
@@ -18,7 +18,7 @@ public:
     bool execute(const std::string& line, std::ostream& out, std::string& error);
     bool quitRequested() const { return quit_ || world_.quitRequested(); }
 
-private:
+  private:
     void stepFrames(long n);
     bool setCommand(const std::string& target, const std::string& value, std::string& error);
 

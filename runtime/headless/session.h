@@ -11,7 +11,7 @@
 namespace tr {
 
 class HeadlessSession {
-public:
+  public:
     using Registration = std::function<void(World&)>;
     // Declares the game, opens its first screen (start-up runs), then `screen` if not empty.
     HeadlessSession(const HeadlessOptions& options, const Registration& declare,
@@ -20,7 +20,7 @@ public:
     Runner& runner() { return runner_; }
     RecordingPlatform& platform() { return platform_; }
 
-private:
+  private:
     RecordingPlatform platform_;
     World world_;
     Runner runner_;

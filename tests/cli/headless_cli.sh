@@ -1,2 +1,33 @@
-#!/bin/sh
-exit 0
+#!/usr/bin/env bash
+# The executable's headless contract: one JSON line per dump, exit codes, errors on stderr,
+# and the same dumps for the same seed and input.
+set -u
+game="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+out=$(echo dump | "$game" --headless --data-dir "$dir") || fail "dump exited $?"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "expected one line, got: $out"
+for key in '"frame": 0' '"screen": "rm_title2"' '"globals"' '"entities"' '"draws"' '"events"'; do
+    case "$out" in *"$key"*) ;; *) fail "dump lacks $key" ;; esac
+done
+
+script=$'step 20\npointer 400 240\nclick\nstep 5\ndump\n'
+a=$(printf '%s' "$script" | "$game" --headless --seed 7 --data-dir "$dir/a")
+b=$(printf '%s' "$script" | "$game" --headless --seed 7 --data-dir "$dir/b")
+[ "$a" = "$b" ] || fail "same seed and input gave different dumps"
+
+printf 'step 1\nbogus\ndump\n' | "$game" --headless --data-dir "$dir" >"$dir/out" 2>"$dir/err"
+code=$?
+[ "$code" -eq 2 ] || fail "bad command exited $code, not 2"
+grep -q '^line 2: ' "$dir/err" || fail "error does not name line 2: $(cat "$dir/err")"
+[ ! -s "$dir/out" ] || fail "output printed after a bad command"
+
+"$game" --headless --seed banana </dev/null >/dev/null 2>&1
+[ $? -eq 2 ] || fail "bad command line did not exit 2"
+
+printf 'dump\n' >"$dir/script.txt"
+"$game" --headless --data-dir "$dir" --script "$dir/script.txt" | grep -q '"frame": 0' || fail "--script"
+
+echo "headless cli: all checks passed"

@@ -6,7 +6,7 @@
 namespace testing_support {
 
 class JsonParser {
-public:
+  public:
     explicit JsonParser(const std::string& t) : t_(t) {}
     Json value() {
         ws();
@@ -87,10 +87,12 @@ public:
         if (i_ != t_.size()) fail("trailing text");
     }
 
-private:
+  private:
     char peek() const { return i_ < t_.size() ? t_[i_] : '\0'; }
     void ws() {
-        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\t' || t_[i_] == '\r')) ++i_;
+        while (i_ < t_.size() &&
+               (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\t' || t_[i_] == '\r'))
+            ++i_;
     }
     void expect(char c) {
         if (peek() != c) fail(std::string("expected ") + c);
@@ -104,11 +106,21 @@ private:
             if (c == '\\') {
                 char e = t_[i_++];
                 switch (e) {
-                    case 'n': s += '\n'; break;
-                    case 't': s += '\t'; break;
-                    case 'r': s += '\r'; break;
-                    case 'u': s += static_cast<char>(std::strtol(t_.substr(i_, 4).c_str(), nullptr, 16)); i_ += 4; break;
-                    default: s += e;
+                    case 'n':
+                        s += '\n';
+                        break;
+                    case 't':
+                        s += '\t';
+                        break;
+                    case 'r':
+                        s += '\r';
+                        break;
+                    case 'u':
+                        s += static_cast<char>(std::strtol(t_.substr(i_, 4).c_str(), nullptr, 16));
+                        i_ += 4;
+                        break;
+                    default:
+                        s += e;
                 }
             } else {
                 s += c;

@@ -8,7 +8,7 @@
 namespace testing_support {
 
 class Json {
-public:
+  public:
     enum class Type { Null, Bool, Number, String, Array, Object };
     static Json parse(const std::string& text);  // throws std::runtime_error on bad input
 
@@ -25,7 +25,7 @@ public:
     const Json& operator[](size_t i) const;
     size_t size() const;
 
-private:
+  private:
     friend class JsonParser;
     Type type_ = Type::Null;
     double number_ = 0;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <sstream>
-#include <unistd.h>
 
 #include "game/game.h"
 
@@ -13,8 +13,8 @@ namespace testing_support {
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     auto base = std::filesystem::temp_directory_path();
-    path_ = (base / ("turret-road-test-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++)))
+    path_ = (base /
+             ("turret-road-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                 .string();
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);

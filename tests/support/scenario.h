@@ -11,13 +11,13 @@ namespace testing_support {
 
 // A fresh temporary data folder, removed when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -31,7 +31,7 @@ struct ScenarioOptions {
 
 // One game run. Commands go through the runner exactly as the executable reads them.
 class Scenario {
-public:
+  public:
     explicit Scenario(ScenarioOptions options = {});
     // Runs the commands (one per line); fails the test on a bad command.
     void run(const std::string& commands);
@@ -46,7 +46,7 @@ public:
     static std::vector<Json> drawsOf(const Json& dump, const std::string& op);
     static std::vector<Json> eventsOf(const Json& dump, const std::string& type);
 
-private:
+  private:
     TempDir temp_;
     std::string dataDir_;
     std::unique_ptr<tr::HeadlessSession> session_;

@@ -16,7 +16,7 @@ inline constexpr const char* kTestSprite = "test_box16";
 inline constexpr const char* kTestAnimated = "test_anim4";
 
 class TestWorld {
-public:
+  public:
     TestWorld();
     tr::World& world() { return *world_; }
     tr::RecordingPlatform& platform() { return *platform_; }
@@ -26,7 +26,7 @@ public:
         for (int i = 0; i < n; ++i) step();
     }
 
-private:
+  private:
     TempDir dir_;
     std::unique_ptr<tr::RecordingPlatform> platform_;
     std::unique_ptr<tr::World> world_;

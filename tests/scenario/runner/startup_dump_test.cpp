@@ -11,7 +11,8 @@ TEST(RunnerStartup, FirstDumpShowsTheTitleScreenBeforeAnyFrame) {
     Json d = s.dump();
     EXPECT_EQ(d["frame"].num(), 0);
     EXPECT_EQ(d["screen"].str(), "rm_title2");
-    for (const char* key : {"globals", "entities", "draws", "events"}) EXPECT_TRUE(d.has(key)) << key;
+    for (const char* key : {"globals", "entities", "draws", "events"})
+        EXPECT_TRUE(d.has(key)) << key;
     ASSERT_NE(Scenario::firstOf(d, "objTitle"), nullptr);
     EXPECT_TRUE(d["globals"].has("lives"));
 }

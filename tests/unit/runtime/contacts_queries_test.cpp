@@ -19,16 +19,16 @@ struct Bumper : tr::Entity {
 struct Target : tr::Entity {};
 
 class Contacts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Bumper::pairs = &pairs;
         auto& w = tw.world();
-        w.defineKind<Bumper>("bumper", {.sprite = testing_support::kTestSprite,
-                                        .contacts = {"targets"}});
-        w.defineKind<Target>("target", {.families = {"targets"},
-                                        .sprite = testing_support::kTestSprite});
-        w.defineKind<Target>("other_target", {.families = {"targets"},
-                                              .sprite = testing_support::kTestSprite});
+        w.defineKind<Bumper>("bumper",
+                             {.sprite = testing_support::kTestSprite, .contacts = {"targets"}});
+        w.defineKind<Target>("target",
+                             {.families = {"targets"}, .sprite = testing_support::kTestSprite});
+        w.defineKind<Target>("other_target",
+                             {.families = {"targets"}, .sprite = testing_support::kTestSprite});
         w.screens().add({"field", {}});
         w.setFirstScreen("field");
         w.start();
@@ -79,7 +79,7 @@ TEST_F(Contacts, QueriesFindNearestCoveringAndOverlapping) {
     // Far beyond the screen still works.
     EXPECT_EQ(w.nearest(targets, -5000, 9000), near);
 
-    EXPECT_EQ(w.at(targets, 207, 207), near);   // box 192..208
+    EXPECT_EQ(w.at(targets, 207, 207), near);  // box 192..208
     EXPECT_EQ(w.at(targets, 208, 200), nullptr);
     EXPECT_TRUE(w.overlaps(targets, tr::pixelBox(205, 205, 220, 220)));
     EXPECT_FALSE(w.overlaps(targets, tr::pixelBox(205, 205, 220, 220), near));

@@ -41,7 +41,7 @@ struct ScreenChanger : Counter {
 };
 
 class Entities : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& w = tw.world();
         w.defineKind<Initialised>("counter", {.families = {"things"}});

@@ -38,11 +38,12 @@ struct Logger : tr::Entity {
 struct Partner : tr::Entity {};
 
 class FrameOrder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_log.clear();
         auto& w = tw.world();
-        w.defineKind<Logger>("logger", {.sprite = testing_support::kTestSprite, .contacts = {"partner"}});
+        w.defineKind<Logger>("logger",
+                             {.sprite = testing_support::kTestSprite, .contacts = {"partner"}});
         w.defineKind<Partner>("partner", {.sprite = testing_support::kTestSprite});
         w.roads().add("short", {{100, 100}, {101, 100}});
         w.screens().add({"field", {}});

@@ -13,7 +13,7 @@ struct Walker : tr::Entity {
 };
 
 class Motion : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& w = tw.world();
         w.defineKind<Walker>("walker", {.sprite = testing_support::kTestSprite});

@@ -19,7 +19,7 @@ struct Ticker : tr::Entity {
 };
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Ticker::fired = &fired;
         auto& w = tw.world();

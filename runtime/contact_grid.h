@@ -1,0 +1,68 @@
+#pragma once
+// A flat grid rebuilt once per frame for the contact phase: every contact target's box goes
+// into the cells it covers (a counting sort into one array), so finding the partners of an
+// entity reads a few contiguous cells instead of chasing every entity in memory.
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/kind.h"
+
+namespace tr {
+
+class Entity;
+
+class ContactGrid {
+  public:
+    struct Item {
+        Box box;
+        Entity* entity;
+        KindId kind;
+        int id;
+    };
+
+    // Rebuilds the grid over these items (their boxes as they are now).
+    void build(const std::vector<Item>& items);
+    // Calls f(const Item&) once for every item whose box overlaps `box`.
+    template <class F>
+    void visit(const Box& box, F&& f);
+
+  private:
+    int cellOf(double v, double origin, int count) const;
+
+    std::vector<int> cellStart_;  // per cell, the first slot in slots_; one extra at the end
+    // Copies of the items grouped by cell, so a visit reads contiguous memory; an item that
+    // spans several cells stands in each, and `index` lets a visit report it once.
+    struct Slot {
+        Item item;
+        int index;
+    };
+    std::vector<Slot> slots_;
+    std::vector<unsigned> seen_;  // per item, the stamp of the last visit that reported it
+    unsigned stamp_ = 0;
+    double originX_ = 0, originY_ = 0, cell_ = 64;
+    int nx_ = 0, ny_ = 0;
+};
+
+template <class F>
+void ContactGrid::visit(const Box& box, F&& f) {
+    if (slots_.empty()) return;
+    ++stamp_;
+    int x0 = cellOf(box.left, originX_, nx_), x1 = cellOf(box.right, originX_, nx_);
+    int y0 = cellOf(box.top, originY_, ny_), y1 = cellOf(box.bottom, originY_, ny_);
+    for (int cy = y0; cy <= y1; ++cy) {
+        for (int cx = x0; cx <= x1; ++cx) {
+            int c = cy * nx_ + cx;
+            for (int s = cellStart_[static_cast<size_t>(c)];
+                 s < cellStart_[static_cast<size_t>(c) + 1]; ++s) {
+                const Slot& slot = slots_[static_cast<size_t>(s)];
+                if (!slot.item.box.overlaps(box)) continue;
+                auto i = static_cast<size_t>(slot.index);
+                if (seen_[i] == stamp_) continue;
+                seen_[i] = stamp_;
+                f(slot.item);
+            }
+        }
+    }
+}
+
+}  // namespace tr

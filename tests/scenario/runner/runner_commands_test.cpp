@@ -1,0 +1,103 @@
+// The runner: commands in, dumps out; a bad line is one error naming the line, exit code 2,
+// and no output for it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/game.h"
+#include "tests/support/scenario.h"
+
+using testing_support::Json;
+using testing_support::Scenario;
+using testing_support::TempDir;
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out, err;
+};
+
+RunResult runScript(const std::string& script) {
+    TempDir dir;
+    tr::HeadlessOptions o;
+    o.dataDir = dir.path();
+    tr::HeadlessSession session(o, game::registerGame);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    int code = session.runner().run(in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Runner, BadLinesStopWithAnErrorNamingTheLine) {
+    struct Case {
+        const char* line;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"fly away", "unknown command"},
+        {"create no_such_kind 1 2", "unknown kind"},
+        {"set nosuch.x 1", "unknown kind or family"},
+        {"set objTitle.nosuchfield 1", "unknown field"},
+        {"set nosuchvalue 1", "unknown game-wide value"},
+        {"goto rm_nowhere", "unknown screen"},
+        {"key hyperspace", "unknown key"},
+        {"step 1.5", "malformed"},
+        {"step many", "malformed"},
+        {"pointer 10 abc", "malformed number"},
+        {"set lives ten", "malformed number"},
+        {"press middle", "unknown button"},
+        {"pointer @nosuch", "unknown kind"},
+        {"answer maybe", "yes or no"},
+        {"joystick sideways", "down or up"},
+        {"seed -3", "seed"},
+        {"dump now", "arguments"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runScript(std::string("# a comment\n\ndump\n") + c.line + "\ndump\n");
+        EXPECT_EQ(r.code, 2) << c.line;
+        EXPECT_EQ(r.err.rfind("line 4: ", 0), 0u) << c.line << " -> " << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.line << " -> " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        // Only the first dump was printed: nothing for the bad line or after it.
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.line;
+    }
+}
+
+TEST(Runner, EndOfInputAndQuitExitWithZero) {
+    EXPECT_EQ(runScript("step 3\n").code, 0);
+    RunResult r = runScript("quit\ndump\n");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.empty());
+}
+
+TEST(Runner, EachDumpIsOneJsonLineAndEventsAreReportedOnce) {
+    RunResult r = runScript("dump\nstep 2\ndump\n");
+    std::istringstream lines(r.out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    Json a = Json::parse(first), b = Json::parse(second);
+    EXPECT_EQ(a["frame"].num(), 0);
+    EXPECT_EQ(b["frame"].num(), 2);
+    ASSERT_FALSE(a["events"].arr().empty());
+    EXPECT_EQ(a["events"][0]["type"].str(), "screen");
+    EXPECT_TRUE(Scenario::eventsOf(b, "screen").empty());
+}
+
+TEST(Runner, SetWritesEveryEntityOfAKindAndCreateRunsAtOnce) {
+    Scenario s;
+    s.run("create objTitle 5 5\nset objTitle.x 42\nset lives 3\nstep\n");
+    Json d = s.dump();
+    auto titles = Scenario::entitiesOf(d, "objTitle");
+    ASSERT_EQ(titles.size(), 2u);
+    for (const auto& t : titles) EXPECT_EQ(t["x"].num(), 42);
+    EXPECT_EQ(d["globals"]["lives"].num(), 3);
+}
+
+TEST(Runner, PointerAtAKindNeedsAnEntityOfIt) {
+    RunResult r = runScript("pointer @objTitle\n");
+    EXPECT_EQ(r.code, 0) << r.err;  // a kind with no box: its position
+}
+
+}  // namespace
