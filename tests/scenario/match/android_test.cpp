@@ -80,12 +80,25 @@ TEST_F(AndroidOnEasy, HealthBarFrameFollowsTheHitPointsLeft) {
     struct Case {
         double hp, frame;
     };
-    for (const Case& c : {Case{10, 46}, Case{5, 23}, Case{9.99, 45}, Case{0.1, 0}, Case{0, 0},
-                          Case{-3, 0}, Case{25, 46}}) {
+    for (const Case& c : {Case{10, 46}, Case{5, 23}, Case{9.99, 45}, Case{0.1, 0}, Case{25, 46}}) {
         s.run("set android_easy.hp " + std::to_string(c.hp) + "\nstep 1");
         auto bar = spritesNamed(s.dump(), "spr_glow");
         ASSERT_EQ(bar.size(), 1u);
         EXPECT_EQ(bar[0]["frame"].num(), c.frame) << "hp " << c.hp;
+    }
+    // At 0 or below it dies in its next update, so only a killing shot, which lands after the
+    // updates, shows that bar; each case gets a fresh android.
+    for (double left : {0.0, -3.0}) {
+        s.run("set android_easy.hp 0\nstep 1\ncreate android_easy 0 88\nset android_easy.hp 10");
+        Json a = entityOf(s.dump(), "android_easy");
+        s.run("create piercing " + std::to_string(a["x"].num()) + " " +
+              std::to_string(a["y"].num()) + "\nset piercing.damage " +
+              std::to_string(10 - left) + "\nstep 1");
+        Json d = s.dump();
+        ASSERT_EQ(fieldsOf(d, "android_easy")["hp"].num(), left);
+        auto bar = spritesNamed(d, "spr_glow");
+        ASSERT_EQ(bar.size(), 1u);
+        EXPECT_EQ(bar[0]["frame"].num(), 0) << "hp " << left;
     }
 }
 
