@@ -20,12 +20,8 @@ class IniFileStorage : public ProfileStorage {
     // False once a write has failed (it is reported once on standard error).
     bool writesOk() const { return !failedOnce_; }
 
-<<<<<<< HEAD
   private:
-=======
-private:
     void reportFailure(const std::string& file);
->>>>>>> match
     std::string dir_;
     bool failedOnce_ = false;
 };
