@@ -63,8 +63,7 @@ void buildTurret(tr::Entity& button, const char* turret, double price, bool clea
 // A build bar button.
 class BuildButton : public tr::Entity {
   public:
-    // The default row only satisfies the kind registry; every kind passes its own.
-    explicit BuildButton(const BuildButtonKind& kind = kBuildButtons[0]) : kind_(kind) {}
+    explicit BuildButton(const BuildButtonKind& kind) : kind_(kind) {}
 
     double price = 0;
     double hover = 0;  // `in1` or `in` by kind
@@ -95,8 +94,7 @@ class ShopToggle : public tr::Entity {
 // A button of the open touch shop.
 class ShopButton : public tr::Entity {
   public:
-    // The default row only satisfies the kind registry; every kind passes its own.
-    explicit ShopButton(const ShopButtonKind& kind = kShopButtons[0]) : kind_(kind) {}
+    explicit ShopButton(const ShopButtonKind& kind) : kind_(kind) {}
 
     double price = 0;
     double bt1 = 0;

@@ -8,8 +8,7 @@ namespace game {
 
 class Turret : public tr::Entity {
   public:
-    // The default row only satisfies the kind registry; every kind passes its own.
-    explicit Turret(const TurretKind& kind = kTurretKinds[0]) : kind_(kind) {}
+    explicit Turret(const TurretKind& kind) : kind_(kind) {}
 
     // The turret record.
     double firing = 0;
