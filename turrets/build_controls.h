@@ -63,20 +63,21 @@ void buildTurret(tr::Entity& button, const char* turret, double price, bool clea
 // A build bar button.
 class BuildButton : public tr::Entity {
   public:
+    // A build bar button as `kind` describes it.
     explicit BuildButton(const BuildButtonKind& kind) : kind_(kind) {}
 
-    double price = 0;
-    double hover = 0;  // `in1` or `in` by kind
+    double price = 0;  // gold needed to buy a preview
+    double hover = 0;  // `in1` or `in` by kind: pointer over it with no button held
 
-    void fields(tr::FieldVisitor& v) override;
-    void onCreate() override;
-    void onBeginFrame() override;
-    void onPointerOver() override;
-    void onLeftPress() override;
-    void onLeftRelease() override;
-    void onPointerEnter() override;
-    void onPointerLeave() override;
-    void onDraw(tr::Draw& d) override;
+    void fields(tr::FieldVisitor& v) override;  // price and the hover flag
+    void onCreate() override;                   // still frame, price from the row
+    void onBeginFrame() override;               // hover flag cleared
+    void onPointerOver() override;              // hover flag set
+    void onLeftPress() override;                // buys, for the kinds bought on press
+    void onLeftRelease() override;              // buys, for the two dear kinds
+    void onPointerEnter() override;             // pressed look, for the piercing button
+    void onPointerLeave() override;             // plain look, for the piercing button
+    void onDraw(tr::Draw& d) override;          // look by hover, price caption while hovered
 
   private:
     const BuildButtonKind& kind_;
@@ -85,27 +86,28 @@ class BuildButton : public tr::Entity {
 // The touch shop toggle, present on phone-class devices only.
 class ShopToggle : public tr::Entity {
   public:
-    void onCreate() override;
-    void onUpdate() override;
-    void onLeftRelease() override;
-    void onDraw(tr::Draw& d) override;
+    void onCreate() override;           // still frame
+    void onUpdate() override;           // removes itself off phones
+    void onLeftRelease() override;      // opens or closes the shop
+    void onDraw(tr::Draw& d) override;  // itself and the four turret bodies on offer
 };
 
 // A button of the open touch shop.
 class ShopButton : public tr::Entity {
   public:
+    // A touch shop button as `kind` describes it.
     explicit ShopButton(const ShopButtonKind& kind) : kind_(kind) {}
 
-    double price = 0;
-    double bt1 = 0;
+    double price = 0;  // gold needed to buy a preview
+    double bt1 = 0;    // 1 while the pointer is inside it
 
-    void fields(tr::FieldVisitor& v) override;
-    void onCreate() override;
-    void onUpdate() override;
-    void onPointerEnter() override;
-    void onPointerLeave() override;
-    void onLeftPress() override;
-    void onDraw(tr::Draw& d) override;
+    void fields(tr::FieldVisitor& v) override;  // price and bt1
+    void onCreate() override;                   // still frame, price from the row
+    void onUpdate() override;                   // removes itself once the shop is closed
+    void onPointerEnter() override;             // pressed look
+    void onPointerLeave() override;             // plain look
+    void onLeftPress() override;                // buys a preview
+    void onDraw(tr::Draw& d) override;          // itself, its price, its turret body
 
   private:
     const ShopButtonKind& kind_;
@@ -114,8 +116,8 @@ class ShopButton : public tr::Entity {
 // The refusal marker: plays its sprite once at half rate, then goes.
 class RefusalMarker : public tr::Entity {
   public:
-    void onCreate() override;
-    void onAnimationEnd() override;
+    void onCreate() override;        // half-rate animation
+    void onAnimationEnd() override;  // gone after one run
 };
 
 }  // namespace game

@@ -8,33 +8,33 @@ namespace game {
 
 class Turret : public tr::Entity {
   public:
+    // A turret of the kind that `kind` describes.
     explicit Turret(const TurretKind& kind) : kind_(kind) {}
 
-    // The turret record.
-    double firing = 0;
-    tr::EntityRef target;
-    double active = 1;
-    double coll_path = 1;
-    double selected = 0;
-    double troll = 50;
-    double al = 0;
-    double bulletspeed = 0;
-    std::string name;
-    TurretStats stats;
+    double firing = 0;       // cooldown counter; 0 means ready
+    tr::EntityRef target;    // the enemy aimed at
+    double active = 1;       // 0 while a preview
+    double coll_path = 1;    // 1 while the preview may not be placed
+    double selected = 0;     // 1 on the selected turret
+    double troll = 50;       // pulse, 0 to 100, the level number's and range circle's opacity
+    double al = 0;           // pulse direction: 0 rising, 1 falling
+    double bulletspeed = 0;  // speed given to each shot
+    std::string name;        // display name of the kind
+    TurretStats stats;       // what upgrades rewrite: damage, range, rate, price, level...
 
     // Its kind's row of differences.
     const TurretKind& turretKind() const { return kind_; }
 
-    void fields(tr::FieldVisitor& v) override;
-    void onCreate() override;
-    void onBeginFrame() override;    // placement test
-    void onLeftRelease() override;   // place a preview, select a placed turret
-    void onRightRelease() override;  // cancel a preview
-    void onUpdate() override;
+    void fields(tr::FieldVisitor& v) override;   // the record, by the names the game uses
+    void onCreate() override;                    // the kind's start values
+    void onBeginFrame() override;                // placement test
+    void onLeftRelease() override;               // place a preview, select a placed turret
+    void onRightRelease() override;              // cancel a preview
+    void onUpdate() override;                    // follow the pointer, or aim and fire; pulse
     void onContact(tr::Entity& other) override;  // a blocking kind under the preview
-    void onEndFrame() override;
-    void onAnimationEnd() override;
-    void onDraw(tr::Draw& d) override;
+    void onEndFrame() override;                  // animation rate back to half speed
+    void onAnimationEnd() override;              // back to the idle look after a shot
+    void onDraw(tr::Draw& d) override;           // preview look or placed look
 
   private:
     void place();

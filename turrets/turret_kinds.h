@@ -35,20 +35,21 @@ enum BlockingGroup : unsigned {
     kBlockRocks = 1u << 4,     // 54
 };
 
+// One turret kind's differences from the others.
 struct TurretKind {
-    const char* kind;
-    const char* name;
-    double bulletspeed;
-    TurretStats start;  // level 1 values
-    const char* projectile;
-    unsigned handed;
-    const char* idleSprite;
-    const char* attackSprite;
-    const char* baseSprite;
-    double placementSize;    // the square centred on the turret that must be clear
-    const char* placeSound;  // nullptr: placed silently
-    const char* useFlag;     // game-wide flag set on placement; nullptr: none
-    unsigned blocking;       // BlockingGroup bits
+    const char* kind;          // kind name
+    const char* name;          // display name
+    double bulletspeed;        // speed of its shots
+    TurretStats start;         // level 1 values
+    const char* projectile;    // kind of its shots
+    unsigned handed;           // HandedFields bits
+    const char* idleSprite;    // also the preview's look
+    const char* attackSprite;  // shown from a shot to the end of its animation
+    const char* baseSprite;    // drawn under a placed turret
+    double placementSize;      // side of the square centred on it that must be clear
+    const char* placeSound;    // nullptr: placed silently
+    const char* useFlag;       // game-wide flag set on placement; nullptr: none
+    unsigned blocking;         // BlockingGroup bits
 };
 
 // 53, 42, 3, 2: the three cheaper cannons.

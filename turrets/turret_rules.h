@@ -6,16 +6,16 @@ namespace game {
 
 // The part of a turret's record that an upgrade rewrites.
 struct TurretStats {
-    double mindamage = 0;
-    double difference = 0;
-    double range = 0;
-    double rate = 1;
-    double freeze = 0;
-    double freezefor = 0;
-    double stunfor = 0;
-    double overtime = 0;
-    double price = 0;
-    double level = 1;
+    double mindamage = 0;   // smallest damage of a shot
+    double difference = 0;  // damage spread: a shot adds floor(random up to this)
+    double range = 0;       // targeting radius in pixels
+    double rate = 1;        // about the shots per 60 frames
+    double freeze = 0;      // slow handed to the shot, pixels per frame
+    double freezefor = 0;   // slow's length in frames
+    double stunfor = 0;     // stun's length in frames
+    double overtime = 0;    // poison strength
+    double price = 0;       // paid at placement; base of upgrade price and refund
+    double level = 1;       // 1 to 5
 };
 
 // The highest level a turret reaches.
@@ -43,7 +43,7 @@ int framesBetweenShots(double rate);
 // Where a shot aims at a target at (tx, ty) moving at `roadSpeed` toward `direction` degrees,
 // `distance` pixels from the turret.
 struct AimPoint {
-    double x = 0, y = 0;
+    double x = 0, y = 0;  // screen coordinates
 };
 AimPoint leadAim(double tx, double ty, double roadSpeed, double direction, double distance);
 

@@ -13,29 +13,29 @@ inline constexpr double kCaptionDX = -22, kCaptionDY = -60;
 class UpgradeButton : public tr::Entity {
   public:
     tr::NumberOrText price = 0.0;  // the next upgrade's price, or the text "0" at level 5
-    double in = 0;
+    double in = 0;                 // hover flag
 
-    void fields(tr::FieldVisitor& v) override;
-    void onCreate() override;
-    void onBeginFrame() override;
-    void onPointerOver() override;
-    void onLeftRelease() override;
-    void onUpdate() override;
-    void onDraw(tr::Draw& d) override;
+    void fields(tr::FieldVisitor& v) override;  // price and hover flag
+    void onCreate() override;                   // still frame, no price yet
+    void onBeginFrame() override;               // hover flag cleared
+    void onPointerOver() override;              // hover flag set
+    void onLeftRelease() override;              // upgrades the selected turret
+    void onUpdate() override;                   // shown while a turret is selected; its price
+    void onDraw(tr::Draw& d) override;          // itself and "$" with the price
 };
 
 // Removes the selected turret and pays back four fifths of its price.
 class SellButton : public tr::Entity {
   public:
-    double in = 0;
+    double in = 0;  // hover flag
 
-    void fields(tr::FieldVisitor& v) override;
-    void onCreate() override;
-    void onBeginFrame() override;
-    void onPointerOver() override;
-    void onLeftRelease() override;
-    void onUpdate() override;
-    void onDraw(tr::Draw& d) override;
+    void fields(tr::FieldVisitor& v) override;  // the hover flag
+    void onCreate() override;                   // still frame
+    void onBeginFrame() override;               // hover flag cleared
+    void onPointerOver() override;              // hover flag set
+    void onLeftRelease() override;              // sells the selected turret
+    void onUpdate() override;                   // shown while a turret is selected
+    void onDraw(tr::Draw& d) override;          // itself and "$" with the refund
 };
 
 // The selected turret of the running match, or nullptr.
