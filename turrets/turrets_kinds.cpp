@@ -7,12 +7,6 @@
 
 namespace game {
 
-const TurretKind* findTurretKind(const std::string& kind) {
-    for (const auto& k : kTurretKinds)
-        if (kind == k.kind) return &k;
-    return nullptr;
-}
-
 namespace {
 
 void defineTurrets(tr::World& world) {
