@@ -103,7 +103,7 @@ void Turret::aimAndFire() {
     if (!current) target = {};
     if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
     tr::Selector enemies = w.sel("enemy_parent");
-    if (w.count(enemies) == 0) return;
+    if (!w.first(enemies)) return;
     if (!current) {
         // Looked up only while there is no target, so a target in range is kept.
         current = w.nearest(enemies, x(), y());
