@@ -50,8 +50,14 @@ void Turret::onBeginFrame() {
     double half = kind_.placementSize / 2;
     tr::Box area = tr::pixelBox(x() - half, y() - half, x() + half - 1, y() + half - 1);
     tr::World& w = world();
-    if (!w.overlaps(w.sel("path_marker"), area) && !w.overlaps(w.sel("turret_parent"), area, this))
-        coll_path = 0;
+    if (w.overlaps(w.sel("path_marker"), area) || w.overlaps(w.sel("turret_parent"), area, this))
+        return;
+    // Nor while it still stands on one of its blocking kinds: the next contact would only mark
+    // it again after a release had already placed it there (a plain click on a build button
+    // would set the new turret down on the button).
+    for (const tr::Selector& s : kindInfo().contacts)
+        if (w.overlaps(s, box(), this)) return;
+    coll_path = 0;
 }
 
 void Turret::onLeftRelease() {

@@ -16,23 +16,22 @@ enum HandedFields : unsigned {
     kHandsStun = 1u << 2,      // stunfor
 };
 
-// Groups of kinds whose contact marks a preview blocked. The game data numbers them; here each
-// number stands for these kinds (see blockingContactNames):
+// Groups of kinds whose contact marks a preview blocked, and that a preview must be off before
+// it can be placed. The game data numbers them; here each number stands for these kinds (see
+// blockingContactNames):
 //   2  the other turrets (turret_parent), by their hit box,
 //   42 the road markers (path_marker), by their hit box,
-//   3  the controls: the family btn_parent (build bar, touch shop, upgrade, sell) and the
-//      next-wave button,
-//   53 trees, 54 rocks.
-// The begin-frame test clears the flag whenever the placement square is clear of road and
-// turrets, so these contacts decide a release only right after the preview moved: every kind
-// has 2 and 42, so a preview that has just been dragged onto the road or a turret is never
-// placed there. Over scenery or a control a preview only shows blocked (red) until it moves.
+//   3  the scenery that fills space: rock and tree,
+//   53, 54 the controls: the family btn_parent (build bar, touch shop, upgrade, sell) and the
+//      next-wave button. The data tells two groups of controls apart; this game has one, so
+//      both numbers name it.
+// So every kind keeps clear of turrets, road and controls, and the four cheaper cannons of the
+// scenery too; the teleporter and the ultimatron may stand on a rock or a tree.
 enum BlockingGroup : unsigned {
     kBlockTurrets = 1u << 0,   // 2
     kBlockRoad = 1u << 1,      // 42
-    kBlockControls = 1u << 2,  // 3
-    kBlockTrees = 1u << 3,     // 53
-    kBlockRocks = 1u << 4,     // 54
+    kBlockScenery = 1u << 2,   // 3
+    kBlockControls = 1u << 3,  // 53, 54
 };
 
 // One turret kind's differences from the others.
@@ -52,9 +51,11 @@ struct TurretKind {
     unsigned blocking;         // BlockingGroup bits
 };
 
-// 53, 42, 3, 2: the three cheaper cannons.
+// 53 or 54, 42, 3, 2: the four cheaper cannons.
 inline constexpr unsigned kCannonBlocking =
-    kBlockTrees | kBlockRoad | kBlockControls | kBlockTurrets;
+    kBlockControls | kBlockRoad | kBlockScenery | kBlockTurrets;
+// 53 or 54, 42, 2: the teleporter and the ultimatron.
+inline constexpr unsigned kDearBlocking = kBlockControls | kBlockRoad | kBlockTurrets;
 
 // clang-format off
 inline constexpr std::array<TurretKind, 6> kTurretKinds{{
@@ -67,13 +68,13 @@ inline constexpr std::array<TurretKind, 6> kTurretKinds{{
      "spr_greenturret", "spr_greenturret_atk", "spr_posion_cannon_b", 32, "snd_drill", "greenturretach", kCannonBlocking},
     {"stuning_cannon",  "Electrocannon",   12,  {7,   12,  135, 0.4,  0,    0,   90, 0,  200}, "stun", kHandsStun,
      "spr_purpleturret", "spr_purpleturret_atk", "spr_freezing_cannon_b", 32, "snd_drill", "stunturretach",
-     kBlockRocks | kBlockRoad | kBlockControls | kBlockTurrets},
+     kCannonBlocking},
     {"teleporter",      "Teleporter",      15,  {15,  35,  90,  0.65, 0,    0,   0,  0,  1200}, "teleport", kHandsNothing,
      "spr_teleporter", "spr_teleporter_atk", "spr_piercing_cannon_b", 32, nullptr, nullptr,
-     kBlockRocks | kBlockRoad | kBlockTurrets},
+     kDearBlocking},
     {"ultimatron",      "Ultimatron",      10,  {650, 150, 90,  0.4,  0.75, 300, 0,  0,  5000}, "ultimate", kHandsFreeze,
      "spr_ultimate", "spr_ultimate_atk", "spr_ultimate_b", 96, nullptr, nullptr,
-     kBlockTrees | kBlockRoad | kBlockTurrets},
+     kDearBlocking},
 }};
 // clang-format on
 
@@ -87,9 +88,8 @@ std::vector<std::string> blockingContactNames(unsigned blocking, Exists&& exists
     std::vector<std::string> wanted;
     if (blocking & kBlockTurrets) wanted.push_back("turret_parent");
     if (blocking & kBlockRoad) wanted.push_back("path_marker");
+    if (blocking & kBlockScenery) wanted.insert(wanted.end(), {"rock", "tree"});
     if (blocking & kBlockControls) wanted.insert(wanted.end(), {"btn_parent", "btn_nextwave"});
-    if (blocking & kBlockTrees) wanted.push_back("tree");
-    if (blocking & kBlockRocks) wanted.push_back("rock");
     std::vector<std::string> names;
     for (auto& n : wanted)
         if (exists(n)) names.push_back(n);

@@ -91,18 +91,53 @@ TEST(Placement, AReleaseRightAfterMovingOntoTheRoadIsRefused) {
     }
 }
 
-TEST(Placement, OverSceneryAndControlsThePreviewShowsBlocked) {
+TEST(Placement, SceneryAndControlsBlockByKind) {
     struct Case {
         const char* what;
+        const char* kind;
         double x, y;
-    } cases[] = {{"tree", 330, 205}, {"next-wave button", 740, 452}, {"upgrade button", 464, 448}};
+        bool placed;
+    } cases[] = {
+        {"piercing cannon on a tree", "piercing_cannon", 330, 205, false},
+        {"electrocannon on a rock", "stuning_cannon", 590, 100, false},
+        {"piercing cannon on the next-wave button", "piercing_cannon", 740, 452, false},
+        {"teleporter on the upgrade button", "teleporter", 464, 448, false},
+        {"ultimatron on the build bar", "ultimatron", 300, 440, false},
+        // The two dear kinds are not kept off the scenery.
+        {"teleporter on a tree", "teleporter", 330, 205, true},
+        {"ultimatron on a rock", "ultimatron", 720, 60, true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scenario s({.screen = "rm_easy2"});
-        s.run(dragPiercingTo(c.x, c.y));
+        std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        s.run(std::string("create ") + c.kind + " " + at + "\nset " + c.kind +
+              ".active 0\npointer " + at + "\nstep 3\n");
+        EXPECT_EQ(field(s.dump(), c.kind, "coll_path"), c.placed ? 0 : 1);
+        s.run("click\n");
+        EXPECT_EQ(field(s.dump(), c.kind, "active"), c.placed ? 1 : 0);
+    }
+}
+
+TEST(Placement, AClickOnABuildButtonLeavesThePreviewFollowingThePointer) {
+    for (const char* button : {"btn_piercing_cannon", "btn_teleporter"}) {
+        SCOPED_TRACE(button);
+        Scenario s({.screen = "rm_easy2"});
+        // A release-bought kind needs a second click to try placing where it was bought.
+        s.run("set controller.money 5000\npointer @" + std::string(button) + "\nclick\nclick\n");
         Json d = s.dump();
-        EXPECT_EQ(field(d, "piercing_cannon", "coll_path"), 1);
-        EXPECT_TRUE(drawnBlocked(d));
+        EXPECT_EQ(money(d), 5000);
+        auto turrets = d["entities"].arr();
+        int previews = 0;
+        for (const auto& e : turrets)
+            if (e["fields"].has("coll_path")) {
+                EXPECT_EQ(e["fields"]["active"].num(), 0) << e["kind"].str();
+                ++previews;
+            }
+        EXPECT_EQ(previews, 1);
+        // Dragged off the bar it places as usual.
+        s.run("pointer 280 220\nstep 2\nclick\n");
+        EXPECT_LT(money(s.dump()), 5000);
     }
 }
 

@@ -192,6 +192,10 @@ TEST(BlockingContacts, LeavesOutNamesThatAreNotDeclared) {
     auto onlyFamilies = [](const std::string& n) { return n.find("_parent") != std::string::npos; };
     auto names = game::blockingContactNames(game::kCannonBlocking, onlyFamilies);
     EXPECT_EQ(names, (std::vector<std::string>{"turret_parent", "btn_parent"}));
+    auto all = [](const std::string&) { return true; };
+    EXPECT_EQ(
+        game::blockingContactNames(game::kDearBlocking, all),
+        (std::vector<std::string>{"turret_parent", "path_marker", "btn_parent", "btn_nextwave"}));
 }
 
 }  // namespace
