@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "runtime/json.h"
@@ -26,7 +27,9 @@ std::string trim(const std::string& s) {
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
-    std::istringstream in(text);
+    // A byte-order mark from an editor would otherwise hide the first section header.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
 }
@@ -52,6 +55,19 @@ bool keyOf(const std::string& line, std::string& key, std::string& value) {
 
 std::string join(const std::string& dir, const std::string& file) {
     return (std::filesystem::path(dir) / file).string();
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+// Reads a profile file, telling a file that is not there from one that cannot be read: only
+// the first may be replaced by a fresh file. Anything but a regular file (a folder, a pipe
+// that would block) counts as unreadable.
+ReadResult readProfileFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    auto type = std::filesystem::status(path, ec).type();
+    if (type == std::filesystem::file_type::not_found) return ReadResult::Missing;
+    if (ec || type != std::filesystem::file_type::regular) return ReadResult::Failed;
+    return readWholeFile(path, out) ? ReadResult::Ok : ReadResult::Failed;
 }
 
 }  // namespace
@@ -80,6 +96,7 @@ bool readWholeFile(const std::string& path, std::string& out) {
     if (!in) return false;
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return false;
     out = ss.str();
     return true;
 }
@@ -112,7 +129,7 @@ bool writeFileAtomically(const std::string& dir, const std::string& file,
 double IniFileStorage::readNumber(const std::string& file, const std::string& section,
                                   const std::string& key, double fallback) {
     std::string text;
-    if (!readWholeFile(join(dir_, file), text)) return fallback;
+    if (readProfileFile(join(dir_, file), text) != ReadResult::Ok) return fallback;
     std::string current;
     for (const auto& line : splitLines(text)) {
         std::string s = sectionOf(line);
@@ -132,7 +149,12 @@ double IniFileStorage::readNumber(const std::string& file, const std::string& se
 void IniFileStorage::writeNumber(const std::string& file, const std::string& section,
                                  const std::string& key, double value) {
     std::string text;
-    readWholeFile(join(dir_, file), text);
+    // Rewriting a file that exists but could not be read would replace everything in it
+    // with this one key; keep the file and count the write as failed instead.
+    if (readProfileFile(join(dir_, file), text) == ReadResult::Failed) {
+        reportFailure(file);
+        return;
+    }
     std::vector<std::string> lines = splitLines(text);
     std::string entry = key + "=" + iniNumber(value);
     std::string current;
@@ -165,12 +187,15 @@ void IniFileStorage::writeNumber(const std::string& file, const std::string& sec
     }
     std::string out;
     for (const auto& l : lines) out += l + "\n";
-    if (!writeFileAtomically(dir_, file, out) && !failedOnce_) {
-        // Play goes on; the player is told once rather than every frame.
-        failedOnce_ = true;
-        std::fprintf(stderr, "turret-road: could not write %s in %s; progress is not being saved\n",
-                     file.c_str(), dir_.c_str());
-    }
+    if (!writeFileAtomically(dir_, file, out)) reportFailure(file);
+}
+
+void IniFileStorage::reportFailure(const std::string& file) {
+    // Play goes on; the player is told once rather than every frame.
+    if (failedOnce_) return;
+    failedOnce_ = true;
+    std::fprintf(stderr, "turret-road: could not write %s in %s; progress is not being saved\n",
+                 file.c_str(), dir_.c_str());
 }
 
 bool SnapshotFileStorage::save(const std::string& file, const std::string& bytes) {

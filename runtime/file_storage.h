@@ -21,6 +21,7 @@ class IniFileStorage : public ProfileStorage {
     bool writesOk() const { return !failedOnce_; }
 
   private:
+    void reportFailure(const std::string& file);
     std::string dir_;
     bool failedOnce_ = false;
 };

@@ -1,0 +1,194 @@
+// The profile's INI file: what it reads from files of every shape, and what a write keeps.
+#include "runtime/file_storage.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "tests/support/scenario.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+class IniStorage : public testing::Test {
+  protected:
+    void writeFile(const std::string& text) {
+        std::ofstream(dir.file("TDData.ini"), std::ios::binary) << text;
+    }
+    std::string fileText() {
+        std::string text;
+        tr::readWholeFile(dir.file("TDData.ini"), text);
+        return text;
+    }
+    double read(const char* section, const char* key, double fallback = -1) {
+        return ini.readNumber("TDData.ini", section, key, fallback);
+    }
+    void write(const char* section, const char* key, double value) {
+        ini.writeNumber("TDData.ini", section, key, value);
+    }
+
+    TempDir dir;
+    tr::IniFileStorage ini{dir.path()};
+};
+
+TEST_F(IniStorage, AMissingFileOrKeyReadsAsTheFallbackAndTheFirstWriteCreatesTheFile) {
+    EXPECT_EQ(read("Settings", "Sound", 1), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("TDData.ini"))) << "reading creates nothing";
+    write("Statistics", "Stat6", 12);
+    EXPECT_EQ(read("Statistics", "Stat6"), 12);
+    EXPECT_EQ(read("Statistics", "Stat5", 0), 0);
+    EXPECT_EQ(read("Settings", "Stat6", 7), 7) << "a key belongs to its section";
+    EXPECT_TRUE(ini.writesOk());
+}
+
+TEST_F(IniStorage, ValuesReadBackAsTheSameNumber) {
+    const double values[] = {0,    1,       -1,   400,       0.1,  1.0 / 3, 1e15,
+                             1e20, -2.5e-7, 5000, 123456789, 0.85, 1e300,   -0.0};
+    int i = 0;
+    for (double v : values) {
+        std::string key = "K" + std::to_string(i++);
+        write("Statistics", key.c_str(), v);
+        EXPECT_EQ(read("Statistics", key.c_str()), v) << key;
+    }
+}
+
+TEST_F(IniStorage, AWriteReplacesItsKeyInPlaceAndKeepsEveryOtherLine) {
+    writeFile(
+        "; written by hand\n"
+        "[Settings]\n"
+        "Sound=1\n"
+        "Volume=11\n"
+        "\n"
+        "[Mods]\n"
+        "colour = teal\n"
+        "[Statistics]\n"
+        "Stat1=4\n");
+    write("Settings", "Sound", 0);
+    write("Statistics", "Stat2", 9);
+    write("Achievements", "Ach3", 1);
+    EXPECT_EQ(fileText(),
+              "; written by hand\n"
+              "[Settings]\n"
+              "Sound=0\n"
+              "Volume=11\n"
+              "\n"
+              "[Mods]\n"
+              "colour = teal\n"
+              "[Statistics]\n"
+              "Stat1=4\n"
+              "Stat2=9\n"
+              "\n"
+              "[Achievements]\n"
+              "Ach3=1\n");
+}
+
+TEST_F(IniStorage, ReadsFilesWrittenByOtherTools) {
+    writeFile(
+        "\xEF\xBB\xBF[Settings]\r\n"
+        "  Sound = 0  \r\n"
+        "Graphics=\"1\"\r\n"
+        "# a comment=5\r\n"
+        "[ Statistics ]\r\n"
+        "Stat1=12.0\r\n"
+        "Stat2=1e2\r\n");
+    EXPECT_EQ(read("Settings", "Sound"), 0) << "a byte-order mark hides no section";
+    EXPECT_EQ(read("Settings", "Graphics"), 1);
+    EXPECT_EQ(read("Settings", "# a comment"), -1);
+    EXPECT_EQ(read("Statistics", "Stat1"), 12);
+    EXPECT_EQ(read("Statistics", "Stat2"), 100);
+}
+
+TEST_F(IniStorage, AValueThatIsNotANumberReadsAsTheFallback) {
+    writeFile(
+        "[Statistics]\n"
+        "Stat1=lots\n"
+        "Stat2=\n"
+        "Stat3=12abc\n"
+        "Stat4=nan\n"
+        "Stat5=inf\n"
+        "Stat6=1e999\n"
+        "Stat7\n"
+        "Stat8=3\n");
+    for (const char* key : {"Stat1", "Stat2", "Stat3", "Stat4", "Stat5", "Stat6", "Stat7"})
+        EXPECT_EQ(read("Statistics", key, 42), 42) << key;
+    EXPECT_EQ(read("Statistics", "Stat8", 42), 3);
+    write("Statistics", "Stat1", 5);
+    EXPECT_EQ(read("Statistics", "Stat1"), 5) << "a write repairs the bad value";
+}
+
+TEST_F(IniStorage, AFileThatIsNotTextReadsAsDefaultsAndStillTakesWrites) {
+    std::string junk;
+    for (int i = 0; i < 2000; ++i) junk += static_cast<char>((i * 131 + 7) % 256);
+    junk += std::string("\0\0[Settings\0]\n=\n", 16);
+    writeFile(junk);
+    EXPECT_EQ(read("Settings", "Sound", 1), 1);
+    write("Settings", "Sound", 0);
+    EXPECT_EQ(read("Settings", "Sound", 1), 0);
+    EXPECT_EQ(fileText().substr(0, junk.size()), junk) << "what it does not understand it keeps";
+}
+
+TEST_F(IniStorage, AFailedWriteIsReportedOnceAndLeavesTheOldFileWhole) {
+    writeFile("[Settings]\nSound=1\n");
+    // The target is a folder now: the rename over it must fail.
+    std::filesystem::remove(dir.file("TDData.ini"));
+    std::filesystem::create_directories(dir.file("TDData.ini") + "/inside");
+    testing::internal::CaptureStderr();
+    write("Settings", "Sound", 0);
+    write("Settings", "Graphics", 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ini.writesOk());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("TDData.ini"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("TDData.ini")));
+    EXPECT_EQ(read("Settings", "Sound", 7), 7);
+}
+
+TEST_F(IniStorage, AFileThatCannotBeReadIsNotReplacedByAWrite) {
+    writeFile("[Statistics]\nStat6=9000\n");
+    ::chmod(dir.file("TDData.ini").c_str(), 0);
+    std::ifstream probe(dir.file("TDData.ini"));
+    if (probe) GTEST_SKIP() << "running with rights that read any file";
+    testing::internal::CaptureStderr();
+    write("Statistics", "Stat5", 400);
+    testing::internal::GetCapturedStderr();
+    ::chmod(dir.file("TDData.ini").c_str(), 0644);
+    EXPECT_FALSE(ini.writesOk());
+    EXPECT_EQ(read("Statistics", "Stat6"), 9000);
+}
+
+TEST_F(IniStorage, APipeInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
+    ASSERT_EQ(::mkfifo(dir.file("TDData.ini").c_str(), 0600), 0);
+    EXPECT_EQ(read("Settings", "Sound", 1), 1);
+    testing::internal::CaptureStderr();
+    write("Settings", "Sound", 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ini.writesOk());
+    EXPECT_EQ(std::filesystem::status(dir.file("TDData.ini")).type(),
+              std::filesystem::file_type::fifo);
+}
+
+TEST_F(IniStorage, TheDataFolderIsCreatedWhenMissing) {
+    tr::IniFileStorage nested(dir.path() + "/a/b");
+    nested.writeNumber("TDData.ini", "Settings", "Graphics", 0);
+    EXPECT_EQ(nested.readNumber("TDData.ini", "Settings", "Graphics", 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/a/b/TDData.ini.tmp"));
+}
+
+TEST(IniNumber, ParsesOnlyWholeNumberTexts) {
+    double v = -1;
+    EXPECT_TRUE(tr::parseIniNumber(" 2.5 ", v));
+    EXPECT_EQ(v, 2.5);
+    EXPECT_TRUE(tr::parseIniNumber("\"7\"", v));
+    EXPECT_EQ(v, 7);
+    for (const char* bad : {"", " ", "1,5", "one", "1 2", "\"\"", "nan", "-inf"})
+        EXPECT_FALSE(tr::parseIniNumber(bad, v)) << bad;
+    EXPECT_EQ(tr::iniNumber(400), "400");
+    EXPECT_EQ(tr::iniNumber(0.1), "0.1");
+}
+
+}  // namespace
