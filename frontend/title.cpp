@@ -1,28 +1,22 @@
 #include "frontend/title.h"
 
+#include "match/numbered_sounds.h"
 #include "profile/profile.h"
 #include "runtime/world.h"
 
 namespace game {
-
-namespace {
-
-// The effect the game data lists as sound number 31: the aircraft's engine drone, a long
-// loop that would drown the menu music, is kept at a tenth of full volume.
-constexpr const char* kTenthVolumeEffect = "sndPlaneFly";
-
-}  // namespace
 
 void Title::onCreate() {
     tr::World& w = world();
     tr::Globals& g = w.globals();
     w.leaderboard().signIn();
     if (w.device().os() == tr::Os::Ios) w.ads().banner(0, 0, 0);
+    // The glyph sheet is the sprite the game data numbers 137: frame 0 is '!' (code 33).
     g["spritefont"] = w.renderer().buildSpriteFont(tr::spriteId("spr_font_glyphs"), 33, 2);
     g["arcadeselected"] = 0;
     g["sendwave"] = 0;
     g["buy"] = w.device().deviceClass() == tr::DeviceClass::Phone ? 0 : 1;
-    w.audio().setVolume(kTenthVolumeEffect, 0.1);
+    w.audio().setVolume(sounds::kNumber31, 0.1);
     w.audio().loop("sndMenu");
     w.audio().stop("sndInGame");
     g["gonextwave"] = 0;

@@ -6,6 +6,7 @@
 #include "game/layers.h"
 #include "game/layout.h"
 #include "match/game_scripts.h"
+#include "match/numbered_sounds.h"
 #include "profile/profile.h"
 #include "runtime/field_access.h"
 #include "runtime/world.h"
@@ -14,9 +15,6 @@ namespace game {
 
 namespace {
 
-// The effect the game data lists as sound number 32: the piercing cannon's shot, the effect
-// heard most often in a match, is turned down to half under the in-game music.
-constexpr const char* kHalfVolumeEffect = "explosion_shotgun";
 constexpr int kGameOverTimer = 10;
 constexpr double kGameOverDelay = 30;
 
@@ -53,7 +51,7 @@ void Controller::onCreate() {
     }
 
     w.audio().stop("sndMenu");
-    w.audio().setVolume(kHalfVolumeEffect, 0.5);
+    w.audio().setVolume(sounds::kNumber32, 0.5);
     w.audio().loop("sndInGame");
 
     hax = row_->startHax;
