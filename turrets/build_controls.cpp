@@ -174,7 +174,7 @@ void ShopButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     if (isPhone(world()) || bt1 == 1) {
         whiteLeftText(d, "spritefont");
-        d.text(x() - 22, y() - 60, "$" + wholeNumberText(price));
+        d.text(x() - 22, y() - 60, dollarText(wholeNumberText(price)));
     }
     d.sprite(tr::spriteId(kind_.bodySprite), frame, x(), y(), 1.8, 1.8);
 }

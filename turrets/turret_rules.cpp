@@ -52,4 +52,11 @@ std::string wholeNumberText(double v) {
     return std::to_string(static_cast<long long>(std::floor(v)));
 }
 
+std::string dollarText(const std::string& amount) {
+    // Appended rather than "$" + amount, which GCC 12 at -O3 warns about without cause.
+    std::string out = "$";
+    out += amount;
+    return out;
+}
+
 }  // namespace game

@@ -50,4 +50,7 @@ AimPoint leadAim(double tx, double ty, double roadSpeed, double direction, doubl
 // A whole number as the game writes it ("$" captions, the level number).
 std::string wholeNumberText(double v);
 
+// A price caption: "$" and then the text.
+std::string dollarText(const std::string& amount);
+
 }  // namespace game

@@ -72,7 +72,7 @@ void UpgradeButton::onLeftRelease() {
 void UpgradeButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     const double* cost = std::get_if<double>(&price);
-    drawCaption(*this, d, "$" + (cost ? wholeNumberText(*cost) : std::get<std::string>(price)));
+    drawCaption(*this, d, dollarText(cost ? wholeNumberText(*cost) : std::get<std::string>(price)));
     frame = in == 1 ? 1 : 0;
 }
 
@@ -112,7 +112,7 @@ void SellButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     // Its own colour, so the caption does not depend on what drew just before it.
     Turret* t = selectedTurret(world());
-    if (t) drawCaption(*this, d, "$" + wholeNumberText(sellRefund(t->stats.price)));
+    if (t) drawCaption(*this, d, dollarText(wholeNumberText(sellRefund(t->stats.price))));
     frame = in == 1 ? 1 : 0;
 }
 

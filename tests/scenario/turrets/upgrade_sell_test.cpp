@@ -9,7 +9,7 @@ using namespace turret_tests;
 
 // Places a turret of `kind` at the free spot and selects it, with `gold` in the bank.
 void selectNew(Scenario& s, const std::string& kind, double gold) {
-    s.run("create " + kind + " 320 200\npointer 320 200\nclick\nset controller.money " +
+    s.run("create " + kind + " 280 220\npointer 280 220\nclick\nset controller.money " +
           std::to_string(gold) + "\nstep 1\n");
 }
 
@@ -105,8 +105,9 @@ TEST(UpgradeSell, RefundAtEveryLevelOfEveryKind) {
             for (int i = 1; i < level; ++i) s.run("click\n");
             Json d = s.dump();
             ASSERT_EQ(field(d, r.kind, "level"), level);
-            EXPECT_EQ(captionOf(d, "sell"),
-                      "$" + std::to_string(static_cast<int>(r.refunds[level - 1])));
+            EXPECT_EQ(
+                captionOf(d, "sell"),
+                std::string("$").append(std::to_string(static_cast<int>(r.refunds[level - 1]))));
             double before = money(d);
             s.run("pointer @sell\nclick\n");
             d = s.dump();
