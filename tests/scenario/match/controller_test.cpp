@@ -213,7 +213,9 @@ TEST_P(WaveRecord, EachBattlefieldKeepsItsOwnHighestWave) {
     EXPECT_EQ(writesOf(d, GetParam().key), std::vector<double>{1});
     EXPECT_EQ(global(d, GetParam().mirror), 1);
     for (const char* other : {"Stat1", "Stat2", "Stat3", "Stat4"})
-        if (std::string(other) != GetParam().key) EXPECT_TRUE(writesOf(d, other).empty()) << other;
+        if (std::string(other) != GetParam().key) {
+            EXPECT_TRUE(writesOf(d, other).empty()) << other;
+        }
     s.run("step 1");
     EXPECT_TRUE(writesOf(s.dump(), GetParam().key).empty()) << "an equal value is not written";
 }
@@ -232,7 +234,9 @@ TEST(Records, StartGoldIsTheFirstGoldRecordOnEveryBattlefield) {
         Json d = s.dump();
         EXPECT_EQ(writesOf(d, "Stat5"), std::vector<double>{400}) << row->screen;
         EXPECT_EQ(global(d, "goldinonematch"), 400);
-        if (row->difficulty != D::Easy) EXPECT_EQ(global(d, "goldinmatch"), 400) << row->screen;
+        if (row->difficulty != D::Easy) {
+            EXPECT_EQ(global(d, "goldinmatch"), 400) << row->screen;
+        }
     }
 }
 
@@ -281,7 +285,9 @@ TEST(Battlefield, GroundMarkersAndButtonStandOnEveryScreen) {
         ASSERT_FALSE(draws.empty());
         EXPECT_EQ(draws[0]["sprite"].str(), row->background) << "the ground is drawn first";
         for (const Json& op : draws)
-            if (op.has("sprite")) EXPECT_NE(op["sprite"].str(), "spr_path_marker");
+            if (op.has("sprite")) {
+                EXPECT_NE(op["sprite"].str(), "spr_path_marker");
+            }
         Json button = entityOf(d, "btn_nextwave");
         EXPECT_EQ(button["x"].num(), 740);
         EXPECT_EQ(button["y"].num(), 452);
