@@ -1,0 +1,3 @@
+"""backgrounds"""
+import svg
+from registry import sprite

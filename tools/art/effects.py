@@ -1,0 +1,3 @@
+"""effects"""
+import svg
+from registry import sprite

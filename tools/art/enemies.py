@@ -1,0 +1,3 @@
+"""enemies"""
+import svg
+from registry import sprite

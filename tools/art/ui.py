@@ -1,0 +1,3 @@
+"""ui"""
+import svg
+from registry import sprite
