@@ -1,7 +1,7 @@
 #!/bin/sh
-# Renders every sprite with SDL2_image (the game's loader) and lays them out on one sheet,
-# on a mid-grey checker so outlines and translucent parts both show.
-# Usage: tools/art/contact_sheet.sh OUT.png [sprite-name-pattern]
+# Renders every sprite with SDL2_image (the game's own loader) and lays them out on one sheet
+# over a mid-green ground, each strip scaled 2x (wide ones 1x), labelled by name.
+# Usage: tools/art/contact_sheet.sh [OUT.png] [grep-pattern]   (backgrounds: pattern spr_bg)
 set -e
 here=$(dirname "$0")
 root=$(cd "$here/../.." && pwd)
@@ -9,15 +9,28 @@ out=${1:-/tmp/contact.png}
 pattern=${2:-}
 tmp=$(mktemp -d)
 cc -O2 "$here/svg_to_png.c" -o "$tmp/svg_to_png" $(sdl2-config --cflags --libs) -lSDL2_image
-args=""
+mkdir "$tmp/raw" "$tmp/tiles"
 for f in "$root"/assets/sprites/*.svg; do
     n=$(basename "$f" .svg)
-    case "$n" in spr_bg_*) [ -z "$pattern" ] && continue ;; esac
-    if [ -n "$pattern" ] && ! echo "$n" | grep -q -- "$pattern"; then continue; fi
-    args="$args $f $tmp/$n.png"
+    if [ -z "$pattern" ]; then
+        case "$n" in spr_bg_*) continue ;; esac
+    elif ! echo "$n" | grep -q -- "$pattern"; then
+        continue
+    fi
+    "$tmp/svg_to_png" "$f" "$tmp/raw/$n.png" >/dev/null
+    scale=200
+    w=$(identify -format %w "$tmp/raw/$n.png")
+    [ "$w" -gt 760 ] && scale=100
+    convert "$tmp/raw/$n.png" -scale ${scale}% -background '#6f8f5f' -flatten \
+        \( -background '#303030' -fill white -pointsize 12 label:"$n" \) \
+        -background "#303030" -gravity west -append -gravity north -splice 0x6 "$tmp/tiles/$n.png"
 done
-"$tmp/svg_to_png" $args >/dev/null
-montage "$tmp"/*.png -background '#7a8a7a' -geometry '+6+6' -tile 4x -label '%t' \
-    -pointsize 10 "$out" 2>/dev/null || montage "$tmp"/*.png -geometry '+6+6' -tile 4x "$out"
+# Two columns of tiles, split into pages of at most 1400 px for viewing.
+ls "$tmp"/tiles/*.png > "$tmp/list"
+half=$(( ($(wc -l < "$tmp/list") + 1) / 2 ))
+convert $(head -n "$half" "$tmp/list") -background '#303030' -gravity west -append "$tmp/a.png"
+convert $(tail -n +"$((half + 1))" "$tmp/list") -background '#303030' -gravity west -append \
+    "$tmp/b.png"
+convert "$tmp/a.png" "$tmp/b.png" -background '#303030' -gravity north +append "$out"
 rm -rf "$tmp"
 echo "$out"
