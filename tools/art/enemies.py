@@ -332,7 +332,8 @@ def aircraft_debris(d, i):
         r = 2 + 3 * t + k
         out.append(svg.circle(-4 - 6 * k * t, -2 + 2 * k, r, fill="#505050",
                               fo=max(0.0, 0.45 * (1 - t))))
-    return out
+    # Drawn a little smaller than the plane so the flying parts stay inside the frame.
+    return [svg.g(out, tf="scale(0.8)")]
 
 
 @sprite("spr_hand_e")

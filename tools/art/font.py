@@ -176,7 +176,7 @@ def _stroke_elems(strokes, x, y, u, width, colour, opacity=None):
     out = []
     for s in strokes:
         if isinstance(s, tuple):
-            out.append(svg.circle(x + s[1] * u, y + s[2] * u, width * 0.62, fill=colour,
+            out.append(svg.circle(x + s[1] * u, y + s[2] * u, width * 0.56, fill=colour,
                                   fo=opacity))
         else:
             out.append(svg.polyline([(x + px * u, y + py * u) for px, py in s], stroke=colour,

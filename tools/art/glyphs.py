@@ -6,7 +6,7 @@ from registry import sprite
 
 U = 1.3            # px per grid unit: caps 13 px tall
 TOP = 3.2          # cap top inside the 22 px cell
-LEFT = 2.4         # room for the outline on the left
+LEFT = 2.7         # room for the outline on the left
 
 
 @sprite("spr_font_glyphs")
