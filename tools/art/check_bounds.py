@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Reports sprite frames that draw outside their own cell (which would bleed into the
-neighbouring frame of the strip). Renders every frame alone with a margin around the cell,
+neighbouring frame of the strip, or be cut off). Renders every frame alone with a margin around the cell,
 using the game's loader, and measures what lands in the margin.
 
 Usage: tools/art/check_bounds.py [name ...]"""
@@ -27,8 +27,8 @@ def main(names):
                           ["-lSDL2_image"])
     jobs = []
     for info in build_art.read_manifest():
-        if (names and info.name not in names) or info.frames < 2:
-            continue  # a single frame has no neighbour to bleed into
+        if (names and info.name not in names) or info.name.startswith("spr_bg_"):
+            continue  # backgrounds run their roads off the screen on purpose
         for i in range(info.frames):
             doc = svg.Doc(info)
             doc.add_frame(0, registry.DRAWERS[info.name](doc, i))
@@ -41,6 +41,8 @@ def main(names):
             with open(base + ".svg", "w") as f:
                 f.write(text)
             jobs.append((info, i, base))
+    if not jobs:
+        return 0
     args = []
     for _, _, base in jobs:
         args += [base + ".svg", base + ".png"]
@@ -53,9 +55,10 @@ def main(names):
              f"{info.w}x{info.h}+{M}+{M}", "-alpha", "transparent", "+region",
              "-format", "%[fx:maxima.a]", "info:"], text=True)
         if float(out) > 0.25:
-            print(f"{info.name} frame {i}: draws outside its cell (alpha {float(out):.2f})")
+            what = "bleeds into its neighbour" if info.frames > 1 else "is cut off at the edge"
+            print(f"{info.name} frame {i}: {what} (alpha {float(out):.2f})")
             bad += 1
-    print(f"{len(jobs)} frames checked, {bad} bleeding")
+    print(f"{len(jobs)} frames checked, {bad} outside their cell")
     return 1 if bad else 0
 
 

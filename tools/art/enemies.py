@@ -374,4 +374,4 @@ def stealth_wreck(d, i):
         out += [svg.circle(x, y, r, fill="#ff6a1a", fo=0.7), svg.circle(x, y, r * 0.45,
                                                                         fill="#ffe080")]
     out.append(svg.circle(-6, -1, 4, fill="#505050", fo=0.35))
-    return out
+    return [svg.g(out, tf="scale(0.9)")]

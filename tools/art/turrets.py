@@ -231,7 +231,8 @@ for _name, _kind in IDLE.items():
 def base(d, style, r):
     """A turret's ground plate of radius r (half the plate's side)."""
     k = r / 16.0
-    out = [svg.ellipse(1.2 * k, 2.0 * k, r, r * 0.95, fill="#000000", fo=0.3)]
+    out = [svg.ellipse(1.0 * k, 1.2 * k, r - 1.2 * k, r * 0.95 - 1.5 * k, fill="#000000",
+                       fo=0.3)]
     if style == "piercing":
         out += [svg.rect(-r + 1, -r + 1, 2 * r - 2, 2 * r - 2, rx=4 * k,
                          fill=d.lin([(0, STEEL[2]), (1, STEEL[0])], 0, 0, 1, 1), stroke=INK,

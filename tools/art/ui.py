@@ -226,8 +226,10 @@ def star(d, cx, cy, r, lit):
             svg.polygon(svg.star_points(cx, cy, r * 0.5, r * 0.24, 5), fill="#d8d8dc", fo=0.4)]
 
 
-sprite("SprAchieve0")(lambda d, i: star(d, 0, 1, 12.5, False))
-sprite("SprAchieve1")(lambda d, i: star(d, 0, 1, 12.5, True))
+# The star sits a little low in its cell: the achievements screen puts a star's origin at the
+# top of its text row, so this centres it on the row's letters.
+sprite("SprAchieve0")(lambda d, i: star(d, 0, 2.5, 11.5, False))
+sprite("SprAchieve1")(lambda d, i: star(d, 0, 2.5, 11.5, True))
 
 
 @sprite("spr_star_anim")
@@ -261,21 +263,45 @@ def toast(d, i):
             svg.polygon(svg.star_points(16, 34, 6, 2.6, 5), fill="#fff4c0", stroke="#6a4a10",
                         sw=0.8),
             svg.line(30, 31, 282, 31, stroke=PAPER[0], sw=1.2),
-            svg.circle(306, 32, 17, fill=d.rad([(0, "#d8c8a0"), (1, "#b8a47a")]),
+            svg.circle(306, 34, 16, fill=d.rad([(0, "#d8c8a0"), (1, "#b8a47a")]),
                        stroke="#4a3a22", sw=1.4)]
     return local(d, out)
 
 
+def rows(ys, x0, x1, stripe):
+    """Faint stripes behind every other text row (rows are 25 px apart, tops given)."""
+    return [svg.rect(x0, y - 3, x1 - x0, 23, rx=4, fill=stripe, fo=0.22)
+            for k, y in enumerate(ys) if k % 2 == 0]
+
+
+def rule(x0, x1, y):
+    return [svg.line(x0, y, x1, y, stroke="#8a7650", sw=1.2, so=0.7),
+            svg.line(x0, y + 1.2, x1, y + 1.2, stroke="#ffffff", sw=1, so=0.6)]
+
+
+# The screen's texts sit at fixed points; panel rows follow them (panel tops are at y = 10).
+STAT_ROWS = [75, 100, 125, 150, 200, 225, 275, 300, 325]
+STAT_HEADINGS = [50, 175, 250]
+ACH_ROWS = [65, 90, 115, 140, 165, 190, 215, 265, 290, 315, 340]
+ACH_HEADINGS = [50, 250]
+
+
 @sprite("spr_stats_panel")
 def stats_panel(d, i):
-    return local(d, [svg.rect(4, 4, 168, 356, rx=10, fill="#000000", fo=0.3)] +
-                 parchment(d, 168, 356, rx=10))
+    out = [svg.rect(4, 4, 168, 356, rx=10, fill="#000000", fo=0.3)] + parchment(d, 168, 356, 10)
+    out += rows(STAT_ROWS, 8, 160, PAPER[0])
+    for y in STAT_HEADINGS[1:]:
+        out += rule(10, 158, y - 4)
+    return local(d, out)
 
 
 @sprite("spr_ach_panel")
 def ach_panel(d, i):
-    out = [svg.rect(4, 4, 456, 356, rx=10, fill="#000000", fo=0.3)]
-    out += parchment(d, 456, 356, rx=10)
+    out = [svg.rect(4, 4, 456, 356, rx=10, fill="#000000", fo=0.3)] + parchment(d, 456, 356, 10)
+    out.append(svg.rect(10, 6, 436, 36, rx=7, fill=d.lin([(0, "#e8c878"), (1, "#c89a48")]),
+                        fo=0.45))
+    out += rows(ACH_ROWS, 8, 448, PAPER[0])
+    out += rule(10, 446, ACH_HEADINGS[1] - 4)
     # A faint column under the stars.
     out.append(svg.rect(391, 58, 28, 290, rx=6, fill="#c9b58a", fo=0.25))
     return local(d, out)
