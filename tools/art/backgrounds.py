@@ -255,6 +255,27 @@ def bg_title(d, i):
         w0, w1 = 1 + 5 * t0 ** 1.6, 1 + 5 * t1 ** 1.6
         out.append(svg.polygon([(400 - w0, y0), (400 + w0, y0), (400 + w1, y1), (400 - w1, y1)],
                                fill="#f0c060", fo=0.8))
+    # Searchlight beams sweeping the sky from behind the hills.
+    for x, ang in ((150, -62), (660, -115), (300, -80)):
+        a0, a1 = math.radians(ang - 4), math.radians(ang + 4)
+        L = 520
+        out.append(svg.polygon([(x, 400), (x + L * math.cos(a0), 400 + L * math.sin(a0)),
+                                (x + L * math.cos(a1), 400 + L * math.sin(a1))],
+                               fill=d.lin([(0, "#fff4d0", 0), (1, "#fff4d0", 0.16)], 0, 0, 0, 1)))
+    # Far-off fires on the horizon.
+    for x, r in ((90, 26), (480, 18), (730, 30)):
+        out.append(svg.ellipse(x, 378, r * 2, r, fill=d.rad([(0, "#ffb050", 0.55),
+                                                            (1, "#ff6020", 0)])))
+    # A column of androids marching up the road.
+    for k in range(5):
+        t = 0.15 + 0.17 * k
+        y = 380 + 100 * t ** 1.6
+        s2 = 0.4 + 1.6 * t ** 1.6
+        out += [svg.ellipse(400 + (k % 2 - 0.5) * 10 * s2, y - 7 * s2, 4 * s2, 6 * s2,
+                            fill="#0a080c"),
+                svg.circle(400 + (k % 2 - 0.5) * 10 * s2, y - 15 * s2, 3 * s2, fill="#0a080c"),
+                svg.circle(400 + (k % 2 - 0.5) * 10 * s2 + 1.2 * s2, y - 15.5 * s2, 0.9 * s2,
+                           fill="#ff3a2a")]
     # Turret silhouettes guarding the road.
     for x, s in ((150, 1.0), (660, 1.2)):
         out += [svg.rect(x - 24 * s, 430 - 10 * s, 48 * s, 20 * s, rx=4, fill="#08060a"),

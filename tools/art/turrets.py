@@ -315,12 +315,16 @@ def _button(kind):
     def draw(d, i):
         lit = i == 1
         out = panel(d, 0, 0, 64, 64, lit, rx=8)
-        scale = 0.8 if kind == "ultimate" else 1.3
-        bscale = 0.78 if kind == "ultimate" else 1.2
+        # The two dearest kinds show their price over the top of the button, so their
+        # picture sits lower and leaves that strip dark for the white caption.
+        low = kind in ("teleporter", "ultimate")
+        scale = {"ultimate": 0.66, "teleporter": 1.05}.get(kind, 1.3)
+        bscale = {"ultimate": 0.64, "teleporter": 0.98}.get(kind, 1.2)
+        cx, cy = (34, 40) if low else (32, 34)
         out.append(svg.g(base(d, BASE_OF[kind], 35 if kind == "ultimate" else 17),
-                         tf=f"translate(32,34) scale({bscale})"))
+                         tf=f"translate({cx},{cy}) scale({bscale})"))
         out.append(svg.g(head(d, kind, 1.0 if lit else 0.5),
-                         tf=f"translate(32,34) rotate(-30) scale({scale})"))
+                         tf=f"translate({cx},{cy}) rotate(-30) scale({scale})"))
         return out
     return draw
 
