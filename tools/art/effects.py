@@ -213,9 +213,11 @@ def explosion(d, i, R, seed, air=False):
     rnd = random.Random(seed)
     puffs = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(0.15, 0.55), rnd.uniform(0.35, 0.6))
              for _ in range(7)]
-    # Keep the cloud centred on the origin whatever the draw gave.
-    mx = sum(dist * math.cos(a) for a, dist, _ in puffs) / len(puffs)
-    my = sum(dist * math.sin(a) for a, dist, _ in puffs) / len(puffs)
+    # Keep the cloud's outline centred on the origin whatever the draw gave.
+    xs = [(dist * math.cos(a) - size, dist * math.cos(a) + size) for a, dist, size in puffs]
+    ys = [(dist * math.sin(a) - size, dist * math.sin(a) + size) for a, dist, size in puffs]
+    mx = (min(x[0] for x in xs) + max(x[1] for x in xs)) / 2
+    my = (min(y[0] for y in ys) + max(y[1] for y in ys)) / 2
     puffs = [(math.atan2(dist * math.sin(a) - my, dist * math.cos(a) - mx),
               math.hypot(dist * math.cos(a) - mx, dist * math.sin(a) - my), size)
              for a, dist, size in puffs]
