@@ -1,3 +1,4 @@
+#include "frontend/logo.h"
 #include "frontend/title.h"
 #include "game/game.h"
 #include "game/layers.h"
@@ -6,7 +7,12 @@ namespace game {
 
 void registerFrontendKinds(tr::World& world) {
     world.defineKind<Title>("objTitle", {.layer = layer::kMenu});
-    world.screens().add({kTitleScreen, {{"objTitle", 0, 0}}});
+    world.defineKind<TitleBackdrop>("title_backdrop",
+                                    {.sprite = "spr_bg_title", .layer = layer::kGround});
+    world.defineKind<Logo>("objLogo", {.sprite = "spr_logo", .layer = layer::kMenu});
+    // The title controller first: its start-up prepares what the others rely on.
+    world.screens().add(
+        {kTitleScreen, {{"objTitle", 0, 0}, {"title_backdrop", 0, 0}, {"objLogo", 400, 110}}});
 }
 
 }  // namespace game

@@ -37,8 +37,9 @@ std::vector<tr::RoadPoint> markerPoints(const tr::Road& road) {
         double len = std::hypot(b.x - a.x, b.y - a.y);
         int steps = std::max(1, static_cast<int>(std::ceil(len / kMarkerSpacing)));
         for (int k = 1; k <= steps; ++k) {
-            double t = static_cast<double>(k) / steps;
-            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            // Weighted so that whole-pixel corners give the tidiest positions in between.
+            const double n = steps;
+            out.push_back({(a.x * (n - k) + b.x * k) / n, (a.y * (n - k) + b.y * k) / n});
         }
     }
     return out;

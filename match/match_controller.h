@@ -6,7 +6,7 @@
 namespace game {
 
 class MatchController : public tr::Entity {
-  public:
+public:
     double money = 400;
     double wave = 0;
     double wave_time = 0;

@@ -130,6 +130,16 @@ TEST(ManualAdvance, SpaceWhileAndroidsAreStillToComeDoesNothingThenWorksOnceThey
     EXPECT_EQ(f["wave_time"].num(), 1);
 }
 
+TEST(ManualAdvance, AManualAdvanceRestartsThePeriodForTheNextTimedOne) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("set lives 1000\nstep 1999\nkey space\nstep 1\nstep 2399");
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].num(), 1);
+    s.run("step 1");
+    Json f = fieldsOf(s.dump(), "controller_easy");
+    EXPECT_EQ(f["wave"].num(), 2);
+    EXPECT_EQ(f["wave_time"].num(), 1);
+}
+
 TEST(ManualAdvance, ARequestThatCannotActIsConsumedNotKept) {
     Scenario s({.screen = "rm_medium2"});
     s.run("key space\nstep 1\npointer @btn_nextwave\npress left\nstep 1");
