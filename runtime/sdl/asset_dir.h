@@ -4,8 +4,9 @@
 
 namespace tr::sdl {
 
-// The source tree's assets folder the build was made from (TURRET_ASSET_DIR) while it exists,
-// else an `assets` folder beside the executable. Ends without a slash.
+// $TURRET_ASSET_DIR when set; else the source tree's assets folder the build was made from
+// (TURRET_ASSET_DIR) while it exists, else an `assets` folder beside the executable. Ends without a
+// slash.
 std::string assetDir();
 
 }  // namespace tr::sdl
