@@ -161,8 +161,8 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
                     if (renderer.screenshot(o.screenshot, colours)) {
                         int w = 0, h = 0;
                         SDL_GetRendererOutputSize(window.renderer(), &w, &h);
-                        std::printf("screenshot %s %dx%d colours %d\n", o.screenshot.c_str(), w, h,
-                                    colours);
+                        std::printf("screenshot %s %dx%d colours %d draws %zu\n",
+                                    o.screenshot.c_str(), w, h, colours, world.lastDraws().size());
                     } else {
                         std::fprintf(stderr, "turret-road: cannot save %s: %s\n",
                                      o.screenshot.c_str(), SDL_GetError());

@@ -317,6 +317,7 @@ bool parseRecipes(std::string_view text, RecipeBook& out, std::string& error) {
         } else if (word == "voice") {
             if (block != Block::Sound) return fail("voice outside a sound");
             Voice v;
+            v.length = -1;  // unless given: to the end of the sound
             for (size_t i = 1; i < tok.size(); ++i) {
                 KeyValue kv;
                 if (!splitKeyValue(tok[i], kv))
@@ -325,6 +326,7 @@ bool parseRecipes(std::string_view text, RecipeBook& out, std::string& error) {
                     return fail("unknown voice setting '" + std::string(kv.key) + "'");
                 if (!why.empty()) return fail(why);
             }
+            if (v.length < 0) v.length = out.sounds.back().length - v.start;
             if (v.length <= 0) return fail("a voice needs len above 0");
             out.sounds.back().voices.push_back(v);
         } else if (word == "chords") {
