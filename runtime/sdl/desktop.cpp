@@ -145,7 +145,9 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
             int steps = 0;
             while (running && (fixedRun ? steps < 1 : accumulator >= kFrameSeconds)) {
                 world.setInput(input.take());
+                const long dialogsBefore = dialogs.shown();
                 world.step();
+                if (dialogs.shown() != dialogsBefore) input.resyncButtons();
                 ++stepped;
                 accumulator -= kFrameSeconds;
                 if (++steps >= kMaxCatchUpFrames) accumulator = 0;

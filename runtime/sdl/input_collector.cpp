@@ -134,6 +134,13 @@ bool InputCollector::handle(const SDL_Event& e, const PointerSpace& space) {
     }
 }
 
+void InputCollector::resyncButtons() {
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    fingerDown_ = false;
+    frame_.leftDown = (buttons & SDL_BUTTON_LMASK) != 0;
+    frame_.rightDown = (buttons & SDL_BUTTON_RMASK) != 0;
+}
+
 InputFrame InputCollector::take() {
     frame_.joystickButton1 =
         (controller_ && SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A)) ||

@@ -25,6 +25,9 @@ class InputCollector {
     bool handle(const SDL_Event& e, const PointerSpace& space);
     // The input for the next frame: held state now and every edge since the last take.
     InputFrame take();
+    // Takes the buttons' held state from SDL without edges: after a dialog has eaten the
+    // events, a press that began before it may have been released inside it.
+    void resyncButtons();
     // What take() would return, without clearing the edges.
     const InputFrame& peek() const { return frame_; }
 

@@ -12,7 +12,7 @@ constexpr int kPanelWidth = 440;
 constexpr int kPanelHeight = 170;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 36;
-constexpr size_t kLineChars = 38;  // fits the panel in the dialog font
+constexpr size_t kLineChars = 46;  // fits the panel in the dialog font
 constexpr const char* kTextFont = "fnt_topUI";
 constexpr const char* kButtonFont = "fnt_topUI";
 
@@ -102,6 +102,7 @@ DrawList SdlDialogs::panel(const std::string& text, bool question, int hovered) 
 
 bool SdlDialogs::run(const std::string& text, bool question) {
     if (closed_) return false;
+    ++shown_;
     const DialogLayout l = dialogLayout(question);
     int armed = 0;  // the button a press started on: only a release on the same one answers
     double px = -1000, py = -1000;

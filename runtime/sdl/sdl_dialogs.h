@@ -29,6 +29,8 @@ class SdlDialogs : public Dialogs {
 
     void message(const std::string& text) override { run(text, false); }
     bool question(const std::string& text) override { return run(text, true); }
+    // How many dialogs have been shown so far.
+    long shown() const { return shown_; }
     // True once the window was closed during a dialog: the game should quit.
     bool closeRequested() const { return closed_; }
 
@@ -41,6 +43,7 @@ class SdlDialogs : public Dialogs {
     SdlAudio& audio_;
     std::function<const DrawList&()> frozen_;
     bool closed_ = false;
+    long shown_ = 0;
 };
 
 }  // namespace tr::sdl

@@ -148,6 +148,16 @@ bool isDrumKind(std::string_view k) {
 
 // --- Parsing.
 
+// 'text' in quotes, for fault messages.
+std::string quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('\'');
+    out.append(text);
+    out.push_back('\'');
+    return out;
+}
+
 bool parseDouble(std::string_view s, double& out) {
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, out);
@@ -203,8 +213,7 @@ bool voiceKey(Voice& v, std::string_view key, std::string_view value, std::strin
         target = &v.duty;
     if (!target) return false;
     if (!parseDouble(value, *target) || *target < 0)
-        error = "'" + std::string(key) + "' needs a number of at least 0, not '" +
-                std::string(value) + "'";
+        error = quoted(key) + " needs a number of at least 0, not " + quoted(value);
     return true;
 }
 
@@ -287,7 +296,7 @@ bool parseRecipes(std::string_view text, RecipeBook& out, std::string& error) {
         if (word == "sound" || word == "music") {
             if (tok.size() < 2 || tok[1].find('=') != std::string_view::npos)
                 return fail(std::string(word) + " needs a name");
-            if (out.has(tok[1])) return fail("'" + std::string(tok[1]) + "' is defined twice");
+            if (out.has(tok[1])) return fail(quoted(tok[1]) + " is defined twice");
             if (word == "sound") {
                 out.sounds.push_back({.name = std::string(tok[1])});
                 block = Block::Sound;
@@ -301,7 +310,7 @@ bool parseRecipes(std::string_view text, RecipeBook& out, std::string& error) {
                     return fail("expected key=value, not '" + std::string(tok[i]) + "'");
                 double v;
                 if (!parseDouble(kv.value, v) || v <= 0)
-                    return fail("'" + std::string(kv.key) + "' needs a number above 0");
+                    return fail(quoted(kv.key) + " needs a number above 0");
                 if (block == Block::Sound && kv.key == "length")
                     out.sounds.back().length = v;
                 else if (kv.key == "gain")
