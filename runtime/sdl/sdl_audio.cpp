@@ -41,13 +41,22 @@ SdlAudio::SdlAudio(const std::string& recipeFile) {
                      error.c_str());
         return;
     }
-    for (const SoundRecipe& r : book.sounds) install(r.name, synthesize(r, rate_));
+    // The effects are made side by side and waited for, so the first click already sounds.
+    std::vector<std::future<std::vector<float>>> effects;
+    for (const SoundRecipe& r : book.sounds)
+        effects.push_back(
+            std::async(std::launch::async, [&r, rate = rate_] { return synthesize(r, rate); }));
+    for (size_t i = 0; i < effects.size(); ++i) install(book.sounds[i].name, effects[i].get());
     // The loops are long; making them off the main thread keeps start-up short. A loop asked
     // for before they are ready starts when they arrive.
     for (const MusicRecipe& m : book.music) sounds_[m.name];
     music_ = std::async(std::launch::async, [music = book.music, rate = rate_] {
+        std::vector<std::future<std::vector<float>>> loops;
+        for (const MusicRecipe& m : music)
+            loops.push_back(
+                std::async(std::launch::async, [&m, rate] { return synthesize(m, rate); }));
         std::vector<std::pair<std::string, std::vector<float>>> out;
-        for (const MusicRecipe& m : music) out.emplace_back(m.name, synthesize(m, rate));
+        for (size_t i = 0; i < loops.size(); ++i) out.emplace_back(music[i].name, loops[i].get());
         return out;
     });
 }

@@ -15,6 +15,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr float kPeakLimit = 0.98f;
 // Every voice fades out over its last few milliseconds, so a held note ends without a click.
 constexpr double kEndFade = 0.003;
+constexpr size_t kEnvelopeBlock = 32;
 
 // A small deterministic generator: the same recipe always gives the same noise.
 struct Noise {
@@ -35,6 +36,22 @@ double onePole(double cutoff, int rate) {
     return 1 - std::exp(-kTwoPi * cutoff / rate);
 }
 
+// (1 - t)^curve for the decay; whole curves, the usual ones, without a pow per sample.
+double decayLevel(double left, double curve) {
+    if (curve <= 0) return 1;
+    if (curve == 1) return left;
+    if (curve == 2) return left * left;
+    if (curve == 3) return left * left * left;
+    return std::pow(left, curve);
+}
+
+// The level of a voice's envelope at `t` seconds: a linear rise, then the decay.
+double envelopeAt(const Voice& v, double t) {
+    if (t < v.attack) return t / v.attack;
+    const double d = v.length > v.attack ? (t - v.attack) / (v.length - v.attack) : 1;
+    return decayLevel(std::max(0.0, 1 - d), v.curve);
+}
+
 // Adds one voice into `out` from sample `offset`; with `wrap`, samples past the end go to the
 // start (music loops).
 void renderVoice(const Voice& v, int rate, std::vector<float>& out, size_t offset, bool wrap,
@@ -47,7 +64,11 @@ void renderVoice(const Voice& v, int rate, std::vector<float>& out, size_t offse
     const double lowA = v.lowpass > 0 ? onePole(v.lowpass, rate) : 1;
     const double highA = v.highpass > 0 ? onePole(v.highpass, rate) : 0;
     const double ratio = v.sweepTo > 0 && v.freq > 0 ? v.sweepTo / v.freq : 1;
+    // An exponential glide is a constant factor per sample.
+    const double glide = ratio == 1 ? 1 : std::pow(ratio, 1.0 / static_cast<double>(n));
+    double sweptFreq = v.freq;
     const double fadeStart = std::max(0.0, v.length - kEndFade);
+    double envFrom = 0, envTo = 0;
     for (size_t i = 0; i < n; ++i) {
         size_t at = offset + i;
         if (at >= out.size()) {
@@ -55,8 +76,8 @@ void renderVoice(const Voice& v, int rate, std::vector<float>& out, size_t offse
             at %= out.size();
         }
         const double t = static_cast<double>(i) / rate;
-        const double u = t / v.length;
-        double f = v.freq * (ratio == 1 ? 1 : std::pow(ratio, u));
+        double f = sweptFreq;
+        sweptFreq *= glide;
         if (v.vibratoHz > 0) f *= 1 + v.vibratoDepth * std::sin(kTwoPi * v.vibratoHz * t);
         phase += f / rate;
         bool wrapped = phase >= 1;
@@ -86,13 +107,13 @@ void renderVoice(const Voice& v, int rate, std::vector<float>& out, size_t offse
             lowForHigh += highA * (x - lowForHigh);
             x -= lowForHigh;
         }
-        double env;
-        if (t < v.attack) {
-            env = t / v.attack;
-        } else {
-            double d = v.length > v.attack ? (t - v.attack) / (v.length - v.attack) : 1;
-            env = v.curve <= 0 ? 1 : std::pow(std::max(0.0, 1 - d), v.curve);
+        // The envelope is smooth: worked out every few samples and interpolated between.
+        const size_t inBlock = i % kEnvelopeBlock;
+        if (inBlock == 0) {
+            envFrom = envelopeAt(v, t);
+            envTo = envelopeAt(v, static_cast<double>(i + kEnvelopeBlock) / rate);
         }
+        double env = envFrom + (envTo - envFrom) * static_cast<double>(inBlock) / kEnvelopeBlock;
         if (t > fadeStart) env *= std::max(0.0, (v.length - t) / kEndFade);
         out[at] += static_cast<float>(x * env * v.amp);
     }
