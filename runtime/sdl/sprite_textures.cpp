@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace tr::sdl {
 
@@ -25,6 +26,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string assetDir)
 }
 
 SpriteTextures::~SpriteTextures() {
+    rasterizer_.reset();
     dropAll();
     if (blank_) SDL_DestroyTexture(blank_);
 }
@@ -46,6 +48,32 @@ void SpriteTextures::setPixelScale(double scale) {
     if (raster == rasterScale_) return;
     rasterScale_ = raster;
     dropAll();
+    startRasterizing();
+}
+
+SvgRasterizer::Job SpriteTextures::jobFor(const SpriteInfo& info) const {
+    SvgRasterizer::Job job;
+    std::error_code ec;
+    const std::string path = assetDir_ + "/" + info.file;
+    if (info.file.empty() || !std::filesystem::is_regular_file(path, ec)) return job;
+    const int stripWidth = std::max(1, info.frames) * info.width;
+    int raster = rasterScale_;
+    while (raster > 1 &&
+           (stripWidth * raster > maxTextureSize_ || info.height * raster > maxTextureSize_))
+        --raster;
+    job.path = path;
+    job.width = stripWidth * raster;
+    job.height = info.height * raster;
+    return job;
+}
+
+void SpriteTextures::startRasterizing() {
+    rasterizer_.reset();  // an unfinished run at the old scale stops first
+    std::vector<SvgRasterizer::Job> jobs;
+    for (SpriteId id = 0; id < sprites().count(); ++id) jobs.push_back(jobFor(sprites().info(id)));
+    rasterJobs_ = jobs.size();
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    rasterizer_ = std::make_unique<SvgRasterizer>(std::move(jobs), std::min(cores - 1, 8u));
 }
 
 void SpriteTextures::measureGlyphsOf(SpriteId id) {
@@ -90,24 +118,17 @@ bool SpriteTextures::preload(double budgetMs) {
 void SpriteTextures::load(SpriteId id, Entry& e) {
     e.loaded = true;
     const SpriteInfo& info = sprites().info(id);
-    const std::string path = assetDir_ + "/" + info.file;
-    std::error_code ec;
-    if (info.file.empty() || !std::filesystem::is_regular_file(path, ec)) {
-        if (missing_++ == 0) firstMissing_ = info.name;
-        return;
-    }
-    const int stripWidth = std::max(1, info.frames) * info.width;
-    int raster = rasterScale_;
-    while (raster > 1 &&
-           (stripWidth * raster > maxTextureSize_ || info.height * raster > maxTextureSize_))
-        --raster;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    SDL_Surface* surface =
-        file ? IMG_LoadSizedSVG_RW(file, stripWidth * raster, info.height * raster) : nullptr;
-    if (file) SDL_RWclose(file);
+    std::string error;
+    SDL_Surface* surface = nullptr;
+    if (rasterizer_ && static_cast<size_t>(id) < rasterJobs_)
+        surface = rasterizer_->take(static_cast<size_t>(id), error);
+    // Sprites added to the manifest after the start (tests, benches), and glyph sheets loaded
+    // again to be measured, are rasterized here and now.
+    if (!surface && error.empty()) surface = SvgRasterizer::rasterize(jobFor(info), error);
     if (!surface) {
-        std::fprintf(stderr, "turret-road: cannot read %s: %s; drawing a box\n", path.c_str(),
-                     IMG_GetError());
+        if (!error.empty())
+            std::fprintf(stderr, "turret-road: cannot read %s: %s; drawing a box\n",
+                         info.file.c_str(), error.c_str());
         if (missing_++ == 0) firstMissing_ = info.name;
         return;
     }

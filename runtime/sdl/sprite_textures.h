@@ -1,13 +1,15 @@
 #pragma once
-// The sprites' textures: each sprite's SVG strip rasterized at the display's pixel scale, loaded
-// on first use (and ahead of use while the game idles), with a tinted box standing in for art
-// that does not exist yet.
+// The sprites' textures: each sprite's SVG strip rasterized at the display's pixel scale on
+// worker threads from the start, made a texture on first use (and ahead of use while the game
+// idles), with a tinted box standing in for art that does not exist yet.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/sdl/sprite_font.h"
+#include "runtime/sdl/svg_rasterizer.h"
 #include "runtime/sprites.h"
 
 namespace tr::sdl {
@@ -44,14 +46,19 @@ class SpriteTextures {
   private:
     void load(SpriteId id, Entry& e);
     void dropAll();
+    // Starts rasterizing every sprite at the current scale.
+    void startRasterizing();
+    SvgRasterizer::Job jobFor(const SpriteInfo& info) const;
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
     double pixelScale_ = 1;
-    int rasterScale_ = 1;
+    int rasterScale_ = 0;  // none yet
     int maxTextureSize_ = 0;
     SDL_Texture* blank_ = nullptr;
     std::vector<Entry> entries_;
+    std::unique_ptr<SvgRasterizer> rasterizer_;
+    size_t rasterJobs_ = 0;
     std::vector<bool> glyphSheets_;
     size_t nextPreload_ = 0;
     int missing_ = 0;
