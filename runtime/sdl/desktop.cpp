@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -27,6 +28,7 @@ constexpr int kMaxCatchUpFrames = 5;
 constexpr double kMaxElapsed = kMaxCatchUpFrames * kFrameSeconds;
 // Time per displayed frame spent rasterizing sprites ahead of their first use.
 constexpr double kPreloadBudgetMs = 3;
+constexpr double kVsyncSnap = 0.0005;
 
 class Clock {
   public:
@@ -140,14 +142,24 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
             }
             audio.pump();
             const double now = clock.seconds();
-            accumulator += std::min(now - last, kMaxElapsed);
+            double elapsed = std::min(now - last, kMaxElapsed);
+            // A display at (nearly) 60 Hz gives one game frame per refresh, not a jittery
+            // alternation of none and two.
+            if (window.vsync() && std::abs(elapsed - kFrameSeconds) < kVsyncSnap)
+                elapsed = kFrameSeconds;
+            accumulator += elapsed;
             last = now;
             int steps = 0;
             while (running && (fixedRun ? steps < 1 : accumulator >= kFrameSeconds)) {
                 world.setInput(input.take());
                 const long dialogsBefore = dialogs.shown();
                 world.step();
-                if (dialogs.shown() != dialogsBefore) input.resyncButtons();
+                if (dialogs.shown() != dialogsBefore) {
+                    // The game stood still while the dialog was up: no catching up after it.
+                    input.resyncButtons();
+                    accumulator = kFrameSeconds;
+                    last = clock.seconds();
+                }
                 ++stepped;
                 accumulator -= kFrameSeconds;
                 if (++steps >= kMaxCatchUpFrames) accumulator = 0;
@@ -188,7 +200,10 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
                 times.draw.push_back((shown - stepDone) * 1000);
             }
             renderer.textures().preload(kPreloadBudgetMs);
-            if (!fixedRun && !window.vsync()) {
+            // A minimized window presents without waiting for the display: sleep as without vsync.
+            const bool minimized =
+                (SDL_GetWindowFlags(window.window()) & SDL_WINDOW_MINIMIZED) != 0;
+            if (!fixedRun && (!window.vsync() || minimized)) {
                 // No wait for the display: sleep until the next game frame is due.
                 const double wait = kFrameSeconds - accumulator - (clock.seconds() - last);
                 if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
