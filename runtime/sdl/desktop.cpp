@@ -12,6 +12,7 @@
 #include "runtime/sdl/bench_sprites.h"
 #include "runtime/sdl/desktop_services.h"
 #include "runtime/sdl/desktop_window.h"
+#include "runtime/sdl/frame_pacer.h"
 #include "runtime/sdl/input_collector.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_dialogs.h"
@@ -21,14 +22,8 @@ namespace tr::sdl {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-// After a stall (a dragged window, a debugger) the game catches up at most this many frames
-// and drops the rest, so one slow moment never snowballs into a run of slow frames.
-constexpr int kMaxCatchUpFrames = 5;
-constexpr double kMaxElapsed = kMaxCatchUpFrames * kFrameSeconds;
 // Time per displayed frame spent rasterizing sprites ahead of their first use.
 constexpr double kPreloadBudgetMs = 3;
-constexpr double kVsyncSnap = 0.0005;
 
 class Clock {
   public:
@@ -128,7 +123,7 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
         const bool fixedRun = o.frames > 0;
         FrameTimes times;
         bool running = true, firstShown = false;
-        double accumulator = kFrameSeconds;  // the first frame runs at once
+        FramePacer pacer(window.vsync());
         double last = clock.seconds();
         long stepped = 0;
         while (running) {
@@ -142,30 +137,25 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
             }
             audio.pump();
             const double now = clock.seconds();
-            double elapsed = std::min(now - last, kMaxElapsed);
-            // A display at (nearly) 60 Hz gives one game frame per refresh, not a jittery
-            // alternation of none and two.
-            if (window.vsync() && std::abs(elapsed - kFrameSeconds) < kVsyncSnap)
-                elapsed = kFrameSeconds;
-            accumulator += elapsed;
+            const int due = fixedRun ? 1 : pacer.advance(now - last);
             last = now;
             int steps = 0;
-            while (running && (fixedRun ? steps < 1 : accumulator >= kFrameSeconds)) {
+            while (running && steps < due) {
                 world.setInput(input.take());
                 const long dialogsBefore = dialogs.shown();
                 world.step();
+                ++stepped;
+                ++steps;
                 if (dialogs.shown() != dialogsBefore) {
                     // The game stood still while the dialog was up: no catching up after it.
                     input.resyncButtons();
-                    accumulator = kFrameSeconds;
+                    pacer.reset();
                     last = clock.seconds();
+                    break;
                 }
-                ++stepped;
-                accumulator -= kFrameSeconds;
-                if (++steps >= kMaxCatchUpFrames) accumulator = 0;
                 if (dialogs.closeRequested() || world.quitRequested()) running = false;
             }
-            if (fixedRun) accumulator = 0;
+            if (dialogs.closeRequested() || world.quitRequested()) running = false;
             const double stepDone = clock.seconds();
             renderer.draw(world.lastDraws());
             if (fixedRun && stepped >= o.frames) {
@@ -205,7 +195,7 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
                 (SDL_GetWindowFlags(window.window()) & SDL_WINDOW_MINIMIZED) != 0;
             if (!fixedRun && (!window.vsync() || minimized)) {
                 // No wait for the display: sleep until the next game frame is due.
-                const double wait = kFrameSeconds - accumulator - (clock.seconds() - last);
+                const double wait = pacer.untilNextFrame() - (clock.seconds() - last);
                 if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
             }
         }
