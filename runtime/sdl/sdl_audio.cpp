@@ -9,8 +9,21 @@
 namespace tr::sdl {
 
 namespace {
+
 constexpr int kMixChannels = 32;
+
+// Signed 16-bit samples, the same on every channel: the format the device was opened with.
+std::vector<Uint8> toDeviceFormat(const std::vector<float>& mono, int channels) {
+    std::vector<Uint8> bytes(mono.size() * static_cast<size_t>(channels) * sizeof(Sint16));
+    auto* out = reinterpret_cast<Sint16*>(bytes.data());
+    for (float x : mono) {
+        auto v = static_cast<Sint16>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767));
+        for (int c = 0; c < channels; ++c) *out++ = v;
+    }
+    return bytes;
 }
+
+}  // namespace
 
 SdlAudio::SdlAudio(const std::string& recipeFile) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
@@ -42,20 +55,22 @@ SdlAudio::SdlAudio(const std::string& recipeFile) {
         return;
     }
     // The effects are made side by side and waited for, so the first click already sounds.
-    std::vector<std::future<std::vector<float>>> effects;
+    std::vector<std::future<std::vector<Uint8>>> effects;
     for (const SoundRecipe& r : book.sounds)
-        effects.push_back(
-            std::async(std::launch::async, [&r, rate = rate_] { return synthesize(r, rate); }));
+        effects.push_back(std::async(std::launch::async, [&r, rate = rate_, ch = channels_] {
+            return toDeviceFormat(synthesize(r, rate), ch);
+        }));
     for (size_t i = 0; i < effects.size(); ++i) install(book.sounds[i].name, effects[i].get());
     // The loops are long; making them off the main thread keeps start-up short. A loop asked
     // for before they are ready starts when they arrive.
     for (const MusicRecipe& m : book.music) sounds_[m.name];
-    music_ = std::async(std::launch::async, [music = book.music, rate = rate_] {
-        std::vector<std::future<std::vector<float>>> loops;
+    music_ = std::async(std::launch::async, [music = book.music, rate = rate_, ch = channels_] {
+        std::vector<std::future<std::vector<Uint8>>> loops;
         for (const MusicRecipe& m : music)
-            loops.push_back(
-                std::async(std::launch::async, [&m, rate] { return synthesize(m, rate); }));
-        std::vector<std::pair<std::string, std::vector<float>>> out;
+            loops.push_back(std::async(std::launch::async, [&m, rate, ch] {
+                return toDeviceFormat(synthesize(m, rate), ch);
+            }));
+        std::vector<std::pair<std::string, std::vector<Uint8>>> out;
         for (size_t i = 0; i < loops.size(); ++i) out.emplace_back(music[i].name, loops[i].get());
         return out;
     });
@@ -70,14 +85,9 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
 }
 
-void SdlAudio::install(const std::string& name, const std::vector<float>& mono) {
+void SdlAudio::install(const std::string& name, std::vector<Uint8> bytes) {
     Sound& s = sounds_[name];
-    s.bytes.resize(mono.size() * static_cast<size_t>(channels_) * sizeof(Sint16));
-    auto* out = reinterpret_cast<Sint16*>(s.bytes.data());
-    for (size_t i = 0; i < mono.size(); ++i) {
-        auto v = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
-        for (int c = 0; c < channels_; ++c) *out++ = v;
-    }
+    s.bytes = std::move(bytes);
     s.chunk = Mix_QuickLoad_RAW(s.bytes.data(), static_cast<Uint32>(s.bytes.size()));
     if (s.chunk) Mix_VolumeChunk(s.chunk, static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME)));
 }
@@ -85,8 +95,8 @@ void SdlAudio::install(const std::string& name, const std::vector<float>& mono) 
 void SdlAudio::pump() {
     if (!music_.valid() || music_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
-    for (auto& [name, samples] : music_.get()) {
-        install(name, samples);
+    for (auto& [name, bytes] : music_.get()) {
+        install(name, std::move(bytes));
         Sound& s = sounds_[name];
         if (s.loopWanted) start(s, -1);
     }

@@ -41,14 +41,14 @@ class SdlAudio : public Audio {
         bool loopWanted = false;  // asked to loop before its samples were ready
     };
     Sound* find(const std::string& name, bool report);
-    void install(const std::string& name, const std::vector<float>& mono);
+    void install(const std::string& name, std::vector<Uint8> bytes);
     void start(Sound& s, int loops);
 
     bool open_ = false;
     int rate_ = 44100;
     int channels_ = 2;
     std::map<std::string, Sound> sounds_;
-    std::future<std::vector<std::pair<std::string, std::vector<float>>>> music_;
+    std::future<std::vector<std::pair<std::string, std::vector<Uint8>>>> music_;
     std::vector<std::string> reported_;
 };
 
