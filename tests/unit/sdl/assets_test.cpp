@@ -77,14 +77,18 @@ TEST(GameAssets, EverySpriteNameIsInTheManifest) {
 }
 
 TEST(GameAssets, EverySpriteFileExistsAndParsesAtItsSize) {
+    // The manifest as built, without sprites other tests add for themselves.
+    SpriteManifest manifest;
+    std::string error;
+    ASSERT_TRUE(manifest.parse(embeddedSpriteManifest(), error)) << error;
     int present = 0;
-    for (int id = 0; id < sprites().count(); ++id)
-        present += fs::exists(assetPath(sprites().info(id).file));
+    for (int id = 0; id < manifest.count(); ++id)
+        present += fs::is_regular_file(assetPath(manifest.info(id).file));
     if (present == 0) GTEST_SKIP() << "no sprite art in this tree yet (assets/sprites is empty)";
-    for (int id = 0; id < sprites().count(); ++id) {
-        const SpriteInfo& s = sprites().info(id);
+    for (int id = 0; id < manifest.count(); ++id) {
+        const SpriteInfo& s = manifest.info(id);
         const std::string path = assetPath(s.file);
-        ASSERT_TRUE(fs::exists(path)) << s.name << ": " << s.file << " is missing";
+        ASSERT_TRUE(fs::is_regular_file(path)) << s.name << ": " << s.file << " is missing";
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         ASSERT_NE(rw, nullptr) << path;
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, s.frames * s.width, s.height);
