@@ -39,6 +39,9 @@ void TextRenderer::dropFonts() {
 }
 
 void TextRenderer::setPixelScale(double scale) {
+    // Sixteenth steps: a window dragged to a new size opens the fonts again a few times, not
+    // at every pixel, and text stays within 3% of its size on the screen.
+    scale = std::max(1.0 / 16, std::round(scale * 16) / 16);
     if (std::abs(scale - scale_) < 1e-6) return;
     scale_ = scale;
     dropTexts();
