@@ -1,6 +1,7 @@
 #include "runtime/command_line.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "runtime/field_access.h"
 
@@ -67,6 +68,31 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(out.script)) return false;
         } else if (a == "--screen") {
             if (!value(out.screen)) return false;
+        } else if (a == "--software") {
+            out.software = true;
+        } else if (a == "--measure") {
+            out.measure = true;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--frames" || a == "--bench-sprites") {
+            if (!value(v)) return false;
+            double d;
+            if (!parseNumber(v, d) || d < 0 || d != std::floor(d) || d > 1e7) {
+                error = a + " takes a whole number, not '" + v + "'";
+                return false;
+            }
+            (a == "--frames" ? out.frames : out.benchSprites) = static_cast<int>(d);
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 80 ||
+                h < 48 || w > 16384 || h > 16384) {
+                error = "--window takes WIDTHxHEIGHT, like 1600x960, not '" + v + "'";
+                return false;
+            }
+            out.windowWidth = w;
+            out.windowHeight = h;
         } else {
             error = "unknown option '" + a + "'";
             return false;

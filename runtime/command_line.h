@@ -18,6 +18,14 @@ struct CommandLine {
     std::string screen;   // open this screen after start-up
     bool fullscreen = false;
     bool help = false;
+    // Desktop only.
+    std::string screenshot;  // save the frame after `frames` frames to this file and exit
+    int frames = 0;          // run this many frames, one per drawn frame, then exit (0: play)
+    bool software = false;   // SDL's software renderer instead of the accelerated one
+    bool measure = false;    // print start-up and frame timings on standard error
+    int benchSprites = 0;    // add this many moving sprites to the screen (renderer timing)
+    int windowWidth = 0;     // window size in window units (0: fit the desktop)
+    int windowHeight = 0;
 };
 
 // Parses argv; false with `error` set on an unknown option or a bad value.

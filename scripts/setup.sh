@@ -8,7 +8,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
     fonts-dejavu-core fonts-league-spartan
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

@@ -1,0 +1,84 @@
+#include "runtime/sdl/bench_sprites.h"
+
+#include <string>
+
+namespace tr::sdl {
+
+namespace {
+
+constexpr const char* kKind = "desktop_bench_sprite";
+constexpr const char* kLegendKind = "desktop_bench_legend";
+// A mix of sizes and frame counts, as on a busy battlefield.
+constexpr const char* kLooks[] = {"spr_android",  "spr_boss_tank", "spr_redturret", "spr_explosion",
+                                  "spr_aircraft", "spr_piercing",  "spr_snowflake", "spr_hand"};
+constexpr const char* kFonts[] = {"fnt_smalltext",    "fnt_bigtext",   "fnt_topUI",
+                                  "fnt_Achievements", "fnt_achtext",   "fnt_achpopup",
+                                  "fnt_achpopup2",    "fnt_achpopup3", "fnt_hit",
+                                  "fnt_hit4",         "fnt_hit8",      "fnt_hit11"};
+
+struct BenchSprite : Entity {
+    void onUpdate() override {
+        angle += 1.5;
+        if (x() < 0) setX(x() + kScreenWidth);
+        if (x() >= kScreenWidth) setX(x() - kScreenWidth);
+        if (y() < 0) setY(y() + kScreenHeight);
+        if (y() >= kScreenHeight) setY(y() - kScreenHeight);
+    }
+};
+
+// Every font, the sprite font and the shapes in one panel over the sprites, so a screenshot
+// shows all of the renderer at once.
+struct BenchLegend : Entity {
+    void onDraw(Draw& d) override {
+        d.setAlpha(0.7);
+        d.setColor(Color{0x202830});
+        d.rect(10, 10, 330, 330);
+        d.setAlpha(1);
+        d.setHalign(HAlign::Left);
+        double y = 14;
+        for (const char* font : kFonts) {
+            d.setFont(font);
+            d.setColor(y < 150 ? colors::white : colors::yellow);
+            d.text(20, y, std::string(font) + " 0123");
+            y += font == std::string("fnt_bigtext") ? 34 : 24;
+        }
+        d.setFont("spritefont");
+        d.setColor(colors::white);
+        d.text(20, y, "$1200 Wave: 12");
+        d.setHalign(HAlign::Center);
+        d.setFont("fnt_topUI");
+        d.text(600, 100, "centred");
+        d.setHalign(HAlign::Left);
+        d.setColor(colors::green);
+        d.circle(600, 240, 100);
+        d.setColor(colors::red);
+        d.setAlpha(0.5);
+        d.rect(560, 200, 640, 280);
+        d.setAlpha(1);
+    }
+};
+
+}  // namespace
+
+void declareBenchSprites(World& world) {
+    world.defineKind<BenchSprite>(kKind, {.layer = 1000});
+    world.defineKind<BenchLegend>(kLegendKind, {.layer = 1001});
+}
+
+void addBenchSprites(World& world, int count) {
+    int look = 0;
+    for (int i = 0; i < count; ++i) {
+        Entity* e = world.create(kKind, world.random().upTo(kScreenWidth),
+                                 world.random().upTo(kScreenHeight));
+        SpriteId s = spriteId(kLooks[look++ % std::size(kLooks)]);
+        if (s == kNoSprite) s = 0;
+        e->setSprite(s);
+        e->animationRate = 0.25;
+        e->alpha = 0.9;
+        e->angle = world.random().upTo(360);
+        e->setMotion(world.random().upTo(360), 0.5 + world.random().upTo(1.5));
+    }
+    world.create(kLegendKind, 0, 0);
+}
+
+}  // namespace tr::sdl

@@ -1,0 +1,154 @@
+#include "runtime/sdl/input_collector.h"
+
+#include "runtime/sdl/screen_fit.h"
+
+namespace tr::sdl {
+
+namespace {
+
+bool mapKey(SDL_Keycode code, Key& out) {
+    switch (code) {
+        case SDLK_SPACE:
+            out = Key::Space;
+            return true;
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            out = Key::Backspace;
+            return true;  // the phone's back button
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            out = Key::Enter;
+            return true;
+        case SDLK_ESCAPE:
+            out = Key::Escape;
+            return true;
+        case SDLK_LEFT:
+            out = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            out = Key::Right;
+            return true;
+        case SDLK_UP:
+            out = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            out = Key::Down;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+InputCollector::InputCollector() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+InputCollector::~InputCollector() {
+    if (controller_) SDL_GameControllerClose(controller_);
+    if (joystick_) SDL_JoystickClose(joystick_);
+}
+
+void InputCollector::openController(int index) {
+    if (controller_ || joystick_) return;  // joystick 1 is the first one plugged in
+    if (SDL_IsGameController(index))
+        controller_ = SDL_GameControllerOpen(index);
+    else
+        joystick_ = SDL_JoystickOpen(index);
+}
+
+void InputCollector::press(bool left, bool down) {
+    bool& held = left ? frame_.leftDown : frame_.rightDown;
+    if (down == held) return;
+    held = down;
+    if (left)
+        (down ? frame_.leftPressed : frame_.leftReleased) = true;
+    else
+        (down ? frame_.rightPressed : frame_.rightReleased) = true;
+}
+
+void InputCollector::movePointer(double windowX, double windowY, const PointerSpace& s) {
+    windowToLogical(windowX, windowY, s.windowWidth, s.windowHeight, s.outputWidth, s.outputHeight,
+                    frame_.pointerX, frame_.pointerY);
+}
+
+bool InputCollector::handle(const SDL_Event& e, const PointerSpace& space) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            movePointer(e.motion.x, e.motion.y, space);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            movePointer(e.button.x, e.button.y, space);
+            if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)
+                press(e.button.button == SDL_BUTTON_LEFT, e.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+            } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+                return true;  // a second finger is not a second pointer
+            }
+            movePointer(e.tfinger.x * space.windowWidth, e.tfinger.y * space.windowHeight, space);
+            if (e.type == SDL_FINGERDOWN) press(true, true);
+            if (e.type == SDL_FINGERUP) {
+                press(true, false);
+                fingerDown_ = false;
+            }
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            // Off the window nothing is under the pointer, unless a drag is going on.
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE && !frame_.leftDown && !frame_.rightDown)
+                frame_.pointerX = frame_.pointerY = -1000;
+            return false;
+        case SDL_KEYDOWN: {
+            Key k;
+            if (e.key.repeat || !mapKey(e.key.keysym.sym, k)) return true;
+            frame_.keysPressed.set(static_cast<size_t>(k));
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_JOYDEVICEADDED:
+            openController(e.type == SDL_JOYDEVICEADDED ? e.jdevice.which : e.cdevice.which);
+            return true;
+        case SDL_JOYDEVICEREMOVED:
+            if (joystick_ && SDL_JoystickInstanceID(joystick_) == e.jdevice.which) {
+                SDL_JoystickClose(joystick_);
+                joystick_ = nullptr;
+            }
+            if (controller_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) ==
+                                   e.jdevice.which) {
+                SDL_GameControllerClose(controller_);
+                controller_ = nullptr;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void InputCollector::resyncButtons() {
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    fingerDown_ = false;
+    frame_.leftDown = (buttons & SDL_BUTTON_LMASK) != 0;
+    frame_.rightDown = (buttons & SDL_BUTTON_RMASK) != 0;
+}
+
+InputFrame InputCollector::take() {
+    frame_.joystickButton1 =
+        (controller_ && SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A)) ||
+        (joystick_ && SDL_JoystickGetButton(joystick_, 0));
+    InputFrame out = frame_;
+    frame_.leftPressed = frame_.leftReleased = frame_.rightPressed = frame_.rightReleased = false;
+    frame_.keysPressed.reset();
+    return out;
+}
+
+}  // namespace tr::sdl

@@ -1,0 +1,46 @@
+#pragma once
+// Turns SDL's events into the game's plain input frames. Touch: the first finger is the
+// pointer and its left button; the mouse events SDL makes up from touches are ignored, so a tap
+// counts once.
+#include <SDL.h>
+
+#include "runtime/input.h"
+
+namespace tr::sdl {
+
+// Where events land: the window's size (events are in window units) and the output's (pixels).
+struct PointerSpace {
+    int windowWidth = 0, windowHeight = 0;
+    int outputWidth = 0, outputHeight = 0;
+};
+
+class InputCollector {
+  public:
+    InputCollector();
+    ~InputCollector();
+    InputCollector(const InputCollector&) = delete;
+    InputCollector& operator=(const InputCollector&) = delete;
+
+    // Takes one event; false when it is not an input event.
+    bool handle(const SDL_Event& e, const PointerSpace& space);
+    // The input for the next frame: held state now and every edge since the last take.
+    InputFrame take();
+    // Takes the buttons' held state from SDL without edges: after a dialog has eaten the
+    // events, a press that began before it may have been released inside it.
+    void resyncButtons();
+    // What take() would return, without clearing the edges.
+    const InputFrame& peek() const { return frame_; }
+
+  private:
+    void press(bool left, bool down);
+    void movePointer(double windowX, double windowY, const PointerSpace& space);
+    void openController(int index);
+
+    InputFrame frame_;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    SDL_GameController* controller_ = nullptr;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+}  // namespace tr::sdl

@@ -1,0 +1,174 @@
+#include "runtime/sdl/sdl_dialogs.h"
+
+#include <sstream>
+
+#include "runtime/sdl/screen_fit.h"
+
+namespace tr::sdl {
+
+namespace {
+
+constexpr int kPanelWidth = 440;
+constexpr int kPanelHeight = 170;
+constexpr int kButtonWidth = 110;
+constexpr int kButtonHeight = 36;
+constexpr size_t kLineChars = 46;  // fits the panel in the dialog font
+constexpr const char* kTextFont = "fnt_topUI";
+constexpr const char* kButtonFont = "fnt_topUI";
+
+std::vector<std::string> wrap(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string word, line;
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > kLineChars) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+DrawOp rectOp(const Box& b, Color c, double alpha) {
+    DrawOp op;
+    op.type = DrawOp::Type::Rect;
+    op.x = b.left;
+    op.y = b.top;
+    op.x2 = b.right - 1;
+    op.y2 = b.bottom - 1;
+    op.color = c;
+    op.alpha = alpha;
+    return op;
+}
+
+DrawOp textOp(double x, double y, const std::string& s, const char* font) {
+    DrawOp op;
+    op.type = DrawOp::Type::Text;
+    op.x = x;
+    op.y = y;
+    op.text = s;
+    op.font = font;
+    op.halign = HAlign::Center;
+    return op;
+}
+
+Box inset(const Box& b, double d) {
+    return {b.left + d, b.top + d, b.right - d, b.bottom - d};
+}
+
+}  // namespace
+
+DialogLayout dialogLayout(bool question) {
+    DialogLayout l;
+    const double left = (kScreenWidth - kPanelWidth) / 2.0,
+                 top = (kScreenHeight - kPanelHeight) / 2.0;
+    l.panel = {left, top, left + kPanelWidth, top + kPanelHeight};
+    const double by = l.panel.bottom - 20 - kButtonHeight;
+    const double cx = kScreenWidth / 2.0;
+    if (question) {
+        l.yes = {cx - 20 - kButtonWidth, by, cx - 20, by + kButtonHeight};
+        l.no = {cx + 20, by, cx + 20 + kButtonWidth, by + kButtonHeight};
+    } else {
+        l.yes = {cx - kButtonWidth / 2.0, by, cx + kButtonWidth / 2.0, by + kButtonHeight};
+    }
+    return l;
+}
+
+DrawList SdlDialogs::panel(const std::string& text, bool question, int hovered) const {
+    const DialogLayout l = dialogLayout(question);
+    DrawList ops;
+    ops.push_back(rectOp({0, 0, kScreenWidth, kScreenHeight}, colors::black, 0.45));
+    ops.push_back(rectOp(l.panel, Color{0xd8d8d8}, 1));
+    ops.push_back(rectOp(inset(l.panel, 3), Color{0x1c2430}, 1));
+    auto lines = wrap(text);
+    double y = l.panel.top + 22 + (lines.size() < 3 ? (3 - lines.size()) * 11.0 : 0);
+    for (const auto& line : lines) {
+        ops.push_back(textOp(kScreenWidth / 2.0, y, line, kTextFont));
+        y += 24;
+    }
+    auto button = [&](const Box& b, const char* label, bool hot) {
+        ops.push_back(rectOp(b, hot ? colors::yellow : colors::white, 1));
+        ops.push_back(rectOp(inset(b, 2), hot ? Color{0x3a4a60} : Color{0x2a3444}, 1));
+        DrawOp t = textOp(b.centerX(), b.top + 8, label, kButtonFont);
+        t.color = hot ? colors::yellow : colors::white;
+        ops.push_back(t);
+    };
+    button(l.yes, question ? "Yes" : "OK", hovered == 1);
+    if (question) button(l.no, "No", hovered == 2);
+    return ops;
+}
+
+bool SdlDialogs::run(const std::string& text, bool question) {
+    if (closed_) return false;
+    ++shown_;
+    const DialogLayout l = dialogLayout(question);
+    int armed = 0;  // the button a press started on: only a release on the same one answers
+    double px = -1000, py = -1000;
+    auto under = [&](double x, double y) {
+        if (l.yes.contains(x, y)) return 1;
+        if (question && l.no.contains(x, y)) return 2;
+        return 0;
+    };
+    static const DrawList empty;
+    for (;;) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 16)) {
+            do {
+                if (e.type == SDL_QUIT) {
+                    closed_ = true;
+                    return false;
+                }
+                if (window_.handleFullscreenKey(e)) continue;
+                const PointerSpace s = window_.pointerSpace();
+                double wx = -1, wy = -1;
+                bool down = false, up = false;
+                if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                     e.type == SDL_MOUSEMOTION) &&
+                    e.button.which != SDL_TOUCH_MOUSEID) {
+                    wx = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
+                    wy = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+                    down = e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT;
+                    up = e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT;
+                } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP ||
+                           e.type == SDL_FINGERMOTION) {
+                    wx = e.tfinger.x * s.windowWidth;
+                    wy = e.tfinger.y * s.windowHeight;
+                    down = e.type == SDL_FINGERDOWN;
+                    up = e.type == SDL_FINGERUP;
+                }
+                if (wx >= 0) {
+                    windowToLogical(wx, wy, s.windowWidth, s.windowHeight, s.outputWidth,
+                                    s.outputHeight, px, py);
+                    if (down) armed = under(px, py);
+                    if (up) {
+                        if (armed != 0 && armed == under(px, py)) return armed == 1;
+                        armed = 0;
+                    }
+                }
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                    switch (e.key.keysym.sym) {
+                        case SDLK_RETURN:
+                        case SDLK_KP_ENTER:
+                        case SDLK_y:
+                            return true;
+                        case SDLK_ESCAPE:
+                        case SDLK_BACKSPACE:
+                        case SDLK_AC_BACK:
+                        case SDLK_n:
+                            return false;
+                        default:
+                            break;
+                    }
+                }
+            } while (SDL_PollEvent(&e));
+        }
+        audio_.pump();
+        renderer_.draw(frozen_ ? frozen_() : empty);
+        renderer_.drawOps(panel(text, question, under(px, py)));
+        renderer_.show();
+    }
+}
+
+}  // namespace tr::sdl

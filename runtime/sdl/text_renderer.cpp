@@ -1,0 +1,123 @@
+#include "runtime/sdl/text_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/sdl/font_table.h"
+
+namespace tr::sdl {
+
+namespace {
+// Enough for every caption and damage number on a busy battlefield; beyond it the cache
+// starts again rather than growing without end.
+constexpr size_t kMaxCachedTexts = 768;
+constexpr const char* kFallbackFont = "fnt_smalltext";
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        std::fprintf(stderr, "turret-road: cannot start the font library: %s\n", TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+    dropTexts();
+    dropFonts();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+void TextRenderer::dropTexts() {
+    for (auto& [key, r] : texts_)
+        if (r.texture) SDL_DestroyTexture(r.texture);
+    texts_.clear();
+}
+
+void TextRenderer::dropFonts() {
+    for (auto& [name, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+void TextRenderer::setPixelScale(double scale) {
+    // Sixteenth steps: a window dragged to a new size opens the fonts again a few times, not
+    // at every pixel, and text stays within 3% of its size on the screen.
+    scale = std::max(1.0 / 16, std::round(scale * 16) / 16);
+    if (std::abs(scale - scale_) < 1e-6) return;
+    scale_ = scale;
+    dropTexts();
+    dropFonts();
+}
+
+bool TextRenderer::openAll() {
+    bool ok = true;
+    for (const FontFace& f : fontTable()) ok = font(f.name) != nullptr && ok;
+    return ok;
+}
+
+TTF_Font* TextRenderer::font(const std::string& name) {
+    if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+    const FontFace* face = findFontFace(name);
+    if (!face) {
+        if (reported_.insert(name).second)
+            std::fprintf(stderr, "turret-road: no font named %s; using %s\n", name.c_str(),
+                         kFallbackFont);
+        TTF_Font* f = name == kFallbackFont ? nullptr : font(kFallbackFont);
+        fonts_[name] = f;
+        return f;
+    }
+    TTF_Font* f = nullptr;
+    FontFile file = locateFontFile(*face);
+    if (!file.exact && reported_.insert(face->family + face->style).second)
+        std::fprintf(
+            stderr, "turret-road: font %s %s not found (install %s); using %s\n",
+            face->family.c_str(), face->style.c_str(),
+            face->family == "League Spartan" ? "fonts-league-spartan" : "fonts-dejavu-core",
+            file.path.empty() ? "nothing: text is not drawn" : file.path.c_str());
+    if (!file.path.empty()) {
+        int pixels = std::max(4, static_cast<int>(std::lround(face->size * scale_)));
+        f = TTF_OpenFont(file.path.c_str(), pixels);
+        if (!f && reported_.insert(file.path).second)
+            std::fprintf(stderr, "turret-road: cannot open %s: %s\n", file.path.c_str(),
+                         TTF_GetError());
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    fonts_[name] = f;
+    return f;
+}
+
+void TextRenderer::draw(const std::string& fontName, const std::string& text, double outputX,
+                        double outputY, HAlign align, Color color, double alpha) {
+    if (text.empty() || alpha <= 0) return;
+    auto key = std::make_pair(fontName, text);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* f = font(fontName);
+        if (!f) return;
+        if (texts_.size() >= kMaxCachedTexts) dropTexts();
+        Rendered r;
+        if (SDL_Surface* s =
+                TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            r.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            r.width = s->w;
+            r.height = s->h;
+            SDL_FreeSurface(s);
+            if (r.texture) SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = texts_.emplace(key, r).first;
+    }
+    const Rendered& r = it->second;
+    if (!r.texture) return;
+    double x = outputX;
+    if (align == HAlign::Center) x -= r.width / 2.0;
+    if (align == HAlign::Right) x -= r.width;
+    SDL_SetTextureColorMod(r.texture, (color.rgb >> 16) & 255, (color.rgb >> 8) & 255,
+                           color.rgb & 255);
+    SDL_SetTextureAlphaMod(r.texture,
+                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    // Whole output pixels: glyphs rendered at their own size stay crisp.
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(outputY)), r.width,
+                 r.height};
+    SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
+}
+
+}  // namespace tr::sdl

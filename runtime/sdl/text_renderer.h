@@ -1,0 +1,47 @@
+#pragma once
+// Text in the game's named fonts, rendered at the output's pixel size so it stays sharp at
+// every window size. Rendered strings are kept as textures until the cache fills.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "runtime/types.h"
+
+namespace tr::sdl {
+
+class TextRenderer {
+  public:
+    explicit TextRenderer(SDL_Renderer* renderer);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Output pixels per logical pixel; fonts are opened again at the new size when it changes.
+    void setPixelScale(double scale);
+    // Draws `text` with its top at outputY; x is the left edge, centre or right edge by `align`.
+    void draw(const std::string& font, const std::string& text, double outputX, double outputY,
+              HAlign align, Color color, double alpha);
+    // Opens every named font now; false when a face was not found (reported on stderr).
+    bool openAll();
+
+  private:
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    TTF_Font* font(const std::string& name);
+    void dropTexts();
+    void dropFonts();
+
+    SDL_Renderer* renderer_;
+    double scale_ = 1;
+    std::map<std::string, TTF_Font*> fonts_;
+    std::map<std::pair<std::string, std::string>, Rendered> texts_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace tr::sdl

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Opens the real game in a window under Xvfb, plays two seconds (120 frames) on a battlefield
+# (the title screen in a tree without battlefields) and checks from the screenshot that the
+# frame was drawn: not blank, more than a few distinct colours.
+# Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb on this machine).
+set -u
+game="$1"
+if ! command -v xvfb-run >/dev/null && ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed (apt-get install xvfb xauth)"
+    exit 77
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A battlefield if this build has one, else the title screen.
+screen=rm_title2
+if echo quit | "$game" --headless --data-dir "$work/probe" --screen rm_easy2 >/dev/null 2>&1; then
+    screen=rm_easy2
+fi
+
+# Runs the game under Xvfb with the given extra options; prints the game's screenshot line.
+run_window() {
+    local -a args=(--data-dir "$work/data" --software --frames 120 --screenshot "$work/shot.png" "$@")
+    if command -v xvfb-run >/dev/null; then
+        SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" "$game" "${args[@]}"
+    else
+        local display=:$((90 + RANDOM % 100))
+        Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
+        local xvfb=$!
+        sleep 1
+        DISPLAY="$display" SDL_AUDIODRIVER=dummy timeout 60 "$game" "${args[@]}"
+        local rc=$?
+        kill "$xvfb"
+        return $rc
+    fi
+}
+
+# Checks one screenshot line: "screenshot FILE WxH colours N draws M".
+check() {
+    local line="$1" what="$2"
+    local colours draws
+    colours="$(sed -n 's/.* colours \([0-9]*\).*/\1/p' <<<"$line")"
+    draws="$(sed -n 's/.* draws \([0-9]*\).*/\1/p' <<<"$line")"
+    if [ -z "$colours" ] || [ ! -s "$work/shot.png" ]; then
+        echo "FAIL: $what: no screenshot ($line)"
+        return 1
+    fi
+    echo "$what: $line"
+    if [ "$colours" -le 8 ]; then
+        echo "FAIL: $what: the frame is blank or nearly so ($colours colours from $draws draw calls)"
+        return 1
+    fi
+}
+
+line="$(run_window --screen "$screen")" || { echo "FAIL: the game exited with an error on $screen"; exit 1; }
+draws="$(sed -n 's/.* draws \([0-9]*\).*/\1/p' <<<"$line")"
+if [ "${draws:-0}" -gt 0 ]; then
+    check "$line" "$screen" || exit 1
+else
+    # This tree's screens draw nothing yet: check the window and renderer with sprites of our own.
+    echo "$screen draws nothing in this tree; checking the renderer with bench sprites instead"
+    line="$(run_window --screen "$screen" --bench-sprites 50)" || { echo "FAIL: the game exited with an error"; exit 1; }
+    check "$line" "bench sprites on $screen" || exit 1
+fi
+echo "PASS"

@@ -1,0 +1,83 @@
+// The desktop sound on SDL's dummy device and with no device at all.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "runtime/sdl/asset_dir.h"
+#include "runtime/sdl/sdl_audio.h"
+
+namespace tr::sdl {
+namespace {
+
+class AudioDevice : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::string recipes() const { return assetDir() + "/sounds/recipes.txt"; }
+};
+
+TEST_F(AudioDevice, WithoutADeviceEveryCallIsHarmless) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    SdlAudio audio(recipes());
+    EXPECT_TRUE(audio.silent());
+    audio.play("snd_button1");
+    audio.loop("sndMenu");
+    audio.setVolume("sndMenu", 0.5);
+    audio.setGlobalVolume(0);
+    audio.stop("sndMenu");
+    audio.stopAll();
+    audio.pump();
+}
+
+TEST_F(AudioDevice, LoopAskedBeforeTheMusicIsReadyStartsWhenItArrives) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(recipes());
+    ASSERT_FALSE(audio.silent());
+    audio.loop("sndMenu");
+    // The music is made in the background; wait for it without assuming how long it takes.
+    for (int i = 0; i < 1000 && Mix_Playing(-1) == 0; ++i) {
+        audio.pump();
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.loop("sndMenu");  // asking again keeps the one loop going
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.play("snd_button1");
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.stop("sndMenu");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stopAll();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(AudioDevice, GlobalVolumeSilencesEveryChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(recipes());
+    ASSERT_FALSE(audio.silent());
+    audio.setGlobalVolume(0);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    audio.setGlobalVolume(1);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+}
+
+TEST_F(AudioDevice, StoppingALoopBeforeItsMusicArrivesKeepsItFromStarting) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(recipes());
+    ASSERT_FALSE(audio.silent());
+    audio.loop("sndInGame");
+    audio.stop("sndInGame");
+    audio.loop("sndMenu");
+    for (int i = 0; i < 1000 && Mix_Playing(-1) == 0; ++i) {
+        audio.pump();
+        SDL_Delay(10);
+    }
+    for (int i = 0; i < 5; ++i) audio.pump();
+    EXPECT_EQ(Mix_Playing(-1), 1);  // the menu music only
+}
+
+}  // namespace
+}  // namespace tr::sdl

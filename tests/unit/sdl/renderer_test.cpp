@@ -1,0 +1,101 @@
+// The renderer's geometry, read back from pixels on SDL's offscreen software renderer: the
+// letterbox, clipping to the screen, sprite origin, counter-clockwise rotation and mirroring.
+#include "runtime/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "runtime/sdl/desktop_window.h"
+
+namespace tr::sdl {
+namespace {
+
+class RendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+        CommandLine o;
+        o.software = true;
+        o.windowWidth = 1000;  // scale 1 with bars of 100 pixels left and right
+        o.windowHeight = 480;
+        std::string error;
+        window_ = std::make_unique<DesktopWindow>();
+        ASSERT_TRUE(window_->open(o, error)) << error;
+        renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), "/nonexistent");
+        // A 40 x 4 bar with its origin at its left end: which way it points shows the angle.
+        bar_ = sprites().find("test_renderer_bar");
+        if (bar_ == kNoSprite)
+            bar_ = sprites().add({"test_renderer_bar", 1, 40, 4, 0, 2, 0, 0, 39, 3, ""});
+    }
+    void TearDown() override {
+        renderer_.reset();
+        window_.reset();
+        SDL_Quit();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    // Whether the output pixel at logical (x, y) is lit (the bars start at output x = 100).
+    bool lit(int x, int y) {
+        Uint32 pixel = 0;
+        SDL_Rect r{x + 100, y, 1, 1};
+        SDL_RenderReadPixels(window_->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return (pixel & 0xffffff) != 0;
+    }
+    bool litBar(int outputX, int y) { return lit(outputX - 100, y); }
+    DrawOp bar(double angle, double xscale = 1) {
+        DrawOp op;
+        op.sprite = bar_;
+        op.x = 400;
+        op.y = 240;
+        op.angle = angle;
+        op.xscale = xscale;
+        return op;
+    }
+    std::unique_ptr<DesktopWindow> window_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    SpriteId bar_ = kNoSprite;
+};
+
+TEST_F(RendererTest, RectanglesIncludeBothCornersAndStayOffTheBars) {
+    DrawOp r;
+    r.type = DrawOp::Type::Rect;
+    r.x = -50;
+    r.y = 10;
+    r.x2 = 19;
+    r.y2 = 19;
+    r.color = colors::red;
+    renderer_->draw({r});
+    EXPECT_TRUE(lit(0, 10));
+    EXPECT_TRUE(lit(19, 19));
+    EXPECT_FALSE(lit(20, 19));
+    EXPECT_FALSE(litBar(50, 15));  // left of the screen: the bar stays black
+}
+
+TEST_F(RendererTest, SpriteTurnsCounterClockwise) {
+    renderer_->draw({bar(0)});
+    EXPECT_TRUE(lit(430, 240));
+    EXPECT_FALSE(lit(370, 240));
+    renderer_->draw({bar(90)});  // 90 degrees counter-clockwise with y down: pointing up
+    EXPECT_TRUE(lit(400, 210));
+    EXPECT_FALSE(lit(400, 270));
+    EXPECT_FALSE(lit(430, 240));
+}
+
+TEST_F(RendererTest, NegativeScaleMirrorsAboutTheOrigin) {
+    renderer_->draw({bar(0, -1)});
+    EXPECT_TRUE(lit(370, 240));
+    EXPECT_FALSE(lit(430, 240));
+}
+
+TEST_F(RendererTest, FullyTransparentSpriteDrawsNothing) {
+    DrawOp op = bar(0);
+    op.alpha = 0;
+    renderer_->draw({op});
+    EXPECT_FALSE(lit(430, 240));
+}
+
+}  // namespace
+}  // namespace tr::sdl
