@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Opens the real game in a window under Xvfb, plays two seconds (120 frames) on a battlefield
-# (the title screen in a tree without battlefields) and checks from the screenshot that the
-# frame was drawn: not blank, more than a few distinct colours.
+# Opens the real game in a window under Xvfb, plays two seconds (120 frames) on the easy
+# battlefield and checks from the screenshot that the frame was drawn: not blank, more than a
+# few distinct colours.
 # Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb on this machine).
 set -u
 game="$1"
@@ -11,12 +11,6 @@ if ! command -v xvfb-run >/dev/null && ! command -v Xvfb >/dev/null; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-
-# A battlefield if this build has one, else the title screen.
-screen=rm_title2
-if echo quit | "$game" --headless --data-dir "$work/probe" --screen rm_easy2 >/dev/null 2>&1; then
-    screen=rm_easy2
-fi
 
 # Runs the game under Xvfb with the given extra options; prints the game's screenshot line.
 run_window() {
@@ -52,14 +46,6 @@ check() {
     fi
 }
 
-line="$(run_window --screen "$screen")" || { echo "FAIL: the game exited with an error on $screen"; exit 1; }
-draws="$(sed -n 's/.* draws \([0-9]*\).*/\1/p' <<<"$line")"
-if [ "${draws:-0}" -gt 0 ]; then
-    check "$line" "$screen" || exit 1
-else
-    # This tree's screens draw nothing yet: check the window and renderer with sprites of our own.
-    echo "$screen draws nothing in this tree; checking the renderer with bench sprites instead"
-    line="$(run_window --screen "$screen" --bench-sprites 50)" || { echo "FAIL: the game exited with an error"; exit 1; }
-    check "$line" "bench sprites on $screen" || exit 1
-fi
+line="$(run_window --screen rm_easy2)" || { echo "FAIL: the game exited with an error"; exit 1; }
+check "$line" "rm_easy2" || exit 1
 echo "PASS"
