@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/file_storage.h"
+#include "runtime/headless/runner.h"
 #include "runtime/platform.h"
 
 namespace tr {
@@ -30,14 +31,15 @@ struct HeadlessOptions {
     std::string dataDir;
 };
 
-class RecordingPlatform {
+class RecordingPlatform : public RunnerHost {
   public:
     explicit RecordingPlatform(const HeadlessOptions& options);
     ~RecordingPlatform();
     Platform platform();
     EventLog& events() { return log_; }
     // Answers for the next yes-no questions, in order; an empty queue answers no.
-    void queueAnswer(bool yes) { answers_.push_back(yes); }
+    void queueAnswer(bool yes) override { answers_.push_back(yes); }
+    std::vector<std::string> takeEvents() override { return log_.take(); }
 
   private:
     class Services;

@@ -201,7 +201,7 @@ bool Runner::execute(const std::string& line, std::ostream& out, std::string& er
             error = "answer takes yes or no";
             return false;
         }
-        platform_.queueAnswer(t[1] == "yes");
+        host_.queueAnswer(t[1] == "yes");
     } else if (cmd == "goto") {
         if (!args(1, 1)) return false;
         if (!world_.hasScreen(t[1])) {
@@ -241,7 +241,7 @@ bool Runner::execute(const std::string& line, std::ostream& out, std::string& er
         world_.random().reseed(static_cast<std::uint64_t>(s));
     } else if (cmd == "dump") {
         if (!args(0, 0)) return false;
-        out << dumpWorld(world_, platform_.events().take()) << '\n';
+        out << dumpWorld(world_, host_.takeEvents()) << '\n';
         out.flush();
     } else if (cmd == "quit") {
         if (!args(0, 0)) return false;

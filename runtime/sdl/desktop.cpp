@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <vector>
 
 #include "runtime/file_storage.h"
+#include "runtime/headless/runner.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/bench_sprites.h"
 #include "runtime/sdl/desktop_services.h"
@@ -68,6 +71,26 @@ struct FrameTimes {
     }
 };
 
+// A script in the window records nothing: dialogs are answered by the player.
+class WindowScriptHost : public RunnerHost {
+  public:
+    void queueAnswer(bool) override {}
+    std::vector<std::string> takeEvents() override { return {}; }
+};
+
+// Runs runner commands on the world before play starts, so a bug report or a scene can be
+// set up and then looked at (and played on) in the window.
+bool replayScript(World& world, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "turret-road: cannot read script '%s'\n", file.c_str());
+        return false;
+    }
+    WindowScriptHost host;
+    Runner runner(world, host);
+    return runner.run(in, std::cout, std::cerr) == 0;
+}
+
 }  // namespace
 
 int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareGame) {
@@ -116,6 +139,10 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
             world.gotoScreen(o.screen);
         }
         if (o.benchSprites > 0) addBenchSprites(world, o.benchSprites);
+        if (!o.script.empty() && !replayScript(world, o.script)) {
+            SDL_Quit();
+            return 2;
+        }
         const double gameReady = clock.seconds();
 
         // --frames runs one game frame per drawn frame, as fast as it can: the same frames

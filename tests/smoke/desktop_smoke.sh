@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Opens the real game in a window under Xvfb, plays two seconds (120 frames) on the easy
 # battlefield and checks from the screenshot that the frame was drawn: not blank, more than a
-# few distinct colours.
+# few distinct colours. With a scene script, does the same once more after replaying it.
 # Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb on this machine).
 set -u
 game="$1"
+scene="${2:-}"  # optional: a runner script set up before play (all six turrets, a wave)
 if ! command -v xvfb-run >/dev/null && ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed (apt-get install xvfb xauth)"
     exit 77
@@ -48,4 +49,9 @@ check() {
 
 line="$(run_window --screen rm_easy2)" || { echo "FAIL: the game exited with an error"; exit 1; }
 check "$line" "rm_easy2" || exit 1
+if [ -n "$scene" ]; then
+    line="$(run_window --screen rm_easy2 --script "$scene")" ||
+        { echo "FAIL: the game exited with an error replaying $scene"; exit 1; }
+    check "$line" "rm_easy2 after $(basename "$scene")" || exit 1
+fi
 echo "PASS"
