@@ -9,5 +9,8 @@ inline constexpr const char* kNumber31 = "sndPlaneFly";
 // Number 32, set to half at every match start (and to 0 by the sound toggle): the piercing
 // cannon's shot, the effect heard most often in a match.
 inline constexpr const char* kNumber32 = "explosion_shotgun";
+// Number 25, set to a tenth when the sound toggle turns sound back on: the freezing cannon's
+// throw, a long hiss that would otherwise stand out over the music.
+inline constexpr const char* kNumber25 = "icethrow";
 
 }  // namespace game::sounds
