@@ -10,7 +10,7 @@ inline constexpr const char* kNumber31 = "sndPlaneFly";
 // cannon's shot, the effect heard most often in a match.
 inline constexpr const char* kNumber32 = "explosion_shotgun";
 // Number 25, set to a tenth when the sound toggle turns sound back on: the freezing cannon's
-// throw, a long hiss that would otherwise stand out over the music.
+// throw, a shrill hiss that fires often and would otherwise cut through the music.
 inline constexpr const char* kNumber25 = "icethrow";
 
 }  // namespace game::sounds
