@@ -9,6 +9,9 @@ namespace combat_test {
 
 // The easy road: 224 px right along y = 88, then 212 px down along x = 200, ... 1400 px in all.
 inline constexpr double kEasyRoadLength = 1400;
+// 150 px along the easy road: (126, 88), walking right.
+inline constexpr double kSpot = 150;
+inline constexpr double kSpotX = 126, kSpotY = 88;
 
 // Creates an android and moves it `distance` pixels along the easy road (every android so far
 // is moved there).

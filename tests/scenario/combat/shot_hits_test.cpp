@@ -9,15 +9,15 @@
 
 using combat_test::androidAt;
 using combat_test::countOf;
+using combat_test::kSpot;
+using combat_test::kSpotX;
+using combat_test::kSpotY;
 using combat_test::shotAt;
 using testing_support::Json;
 using testing_support::Scenario;
 
 namespace {
 
-// 150 px along the easy road: (126, 88), walking right.
-constexpr double kSpot = 150;
-constexpr double kSpotX = 126, kSpotY = 88;
 
 struct HitCase {
     const char* kind;
