@@ -8,7 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+static int g_replayed = 0;
+
 static void replay(const std::filesystem::path& p) {
+    ++g_replayed;
     std::ifstream in(p, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -23,6 +26,6 @@ int main(int argc, char** argv) {
             replay(p);
         }
     }
-    std::printf("replayed %d inputs\n", argc - 1);
+    std::printf("replayed %d inputs\n", g_replayed);
     return 0;
 }
