@@ -71,6 +71,12 @@ struct FrameTimes {
     }
 };
 
+// M mutes and unmutes the window's sound; the game reads no such key.
+bool isMuteKey(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_m && !e.key.repeat &&
+           !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
+}
+
 // A script in the window records nothing: dialogs are answered by the player.
 class WindowScriptHost : public RunnerHost {
   public:
@@ -159,6 +165,8 @@ int runDesktop(const CommandLine& o, const std::function<void(World&)>& declareG
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT)
                     running = false;
+                else if (isMuteKey(e))
+                    audio.setMuted(!audio.muted());
                 else if (!window.handleFullscreenKey(e))
                     input.handle(e, window.pointerSpace());
             }

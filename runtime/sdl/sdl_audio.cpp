@@ -159,8 +159,19 @@ void SdlAudio::setVolume(const std::string& sound, double volume) {
 }
 
 void SdlAudio::setGlobalVolume(double volume) {
+    globalVolume_ = std::clamp(volume, 0.0, 1.0);
+    applyGlobalVolume();
+}
+
+void SdlAudio::setMuted(bool muted) {
+    muted_ = muted;
+    applyGlobalVolume();
+}
+
+void SdlAudio::applyGlobalVolume() {
     if (!open_) return;
-    Mix_Volume(-1, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    double v = muted_ ? 0 : globalVolume_;
+    Mix_Volume(-1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 }  // namespace tr::sdl

@@ -29,6 +29,11 @@ class SdlAudio : public Audio {
     void setVolume(const std::string& sound, double volume) override;
     void setGlobalVolume(double volume) override;
 
+    // The window's own mute (the M key): silences the output without touching the volume the
+    // game asked for, which comes back when unmuted.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
     // Takes in the music once its synthesis is done; call once per frame.
     void pump();
     bool silent() const { return !open_; }
@@ -44,7 +49,11 @@ class SdlAudio : public Audio {
     void install(const std::string& name, std::vector<Uint8> bytes);
     void start(Sound& s, int loops);
 
+    void applyGlobalVolume();
+
     bool open_ = false;
+    bool muted_ = false;
+    double globalVolume_ = 1;
     int rate_ = 44100;
     int channels_ = 2;
     std::map<std::string, Sound> sounds_;

@@ -64,6 +64,23 @@ TEST_F(AudioDevice, GlobalVolumeSilencesEveryChannel) {
     EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
 }
 
+TEST_F(AudioDevice, TheWindowsMuteSilencesAndGivesBackTheGamesVolume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(recipes());
+    ASSERT_FALSE(audio.silent());
+    audio.setGlobalVolume(1);
+    audio.setMuted(true);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    audio.setGlobalVolume(1);  // the game turning sound on does not unmute the window
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    audio.setMuted(false);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+    audio.setGlobalVolume(0);
+    audio.setMuted(true);
+    audio.setMuted(false);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);  // the game's own "off" stays off
+}
+
 TEST_F(AudioDevice, StoppingALoopBeforeItsMusicArrivesKeepsItFromStarting) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudio audio(recipes());
