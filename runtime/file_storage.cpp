@@ -128,8 +128,17 @@ bool writeFileAtomically(const std::string& dir, const std::string& file,
 
 double IniFileStorage::readNumber(const std::string& file, const std::string& section,
                                   const std::string& key, double fallback) {
+    std::vector<IniNumber> one{{section, key, fallback, fallback}};
+    readNumbers(file, one);
+    return one[0].value;
+}
+
+void IniFileStorage::readNumbers(const std::string& file, std::vector<IniNumber>& keys) {
+    for (IniNumber& k : keys) k.value = k.fallback;
     std::string text;
-    if (readProfileFile(join(dir_, file), text) != ReadResult::Ok) return fallback;
+    if (readProfileFile(join(dir_, file), text) != ReadResult::Ok) return;
+    // The first line for a key wins, as a reader that stops at the first match would find.
+    std::vector<bool> found(keys.size(), false);
     std::string current;
     for (const auto& line : splitLines(text)) {
         std::string s = sectionOf(line);
@@ -138,12 +147,14 @@ double IniFileStorage::readNumber(const std::string& file, const std::string& se
             continue;
         }
         std::string k, v;
-        if (current == section && keyOf(line, k, v) && k == key) {
+        if (!keyOf(line, k, v)) continue;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (found[i] || keys[i].section != current || keys[i].key != k) continue;
+            found[i] = true;
             double out;
-            return parseIniNumber(v, out) ? out : fallback;
+            if (parseIniNumber(v, out)) keys[i].value = out;
         }
     }
-    return fallback;
 }
 
 void IniFileStorage::writeNumber(const std::string& file, const std::string& section,

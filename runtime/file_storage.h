@@ -2,6 +2,7 @@
 // Profile and snapshot files in one data folder. Both platforms use these; the headless one
 // also journals each write.
 #include <string>
+#include <vector>
 
 #include "runtime/platform.h"
 
@@ -15,6 +16,7 @@ class IniFileStorage : public ProfileStorage {
     explicit IniFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
     double readNumber(const std::string& file, const std::string& section, const std::string& key,
                       double fallback) override;
+    void readNumbers(const std::string& file, std::vector<IniNumber>& keys) override;
     void writeNumber(const std::string& file, const std::string& section, const std::string& key,
                      double value) override;
     // False once a write has failed (it is reported once on standard error).

@@ -61,12 +61,24 @@ class Dialogs {
     virtual bool question(const std::string& text) = 0;
 };
 
+// One key of a read pass: where it is, what a missing key reads as, and what was read.
+struct IniNumber {
+    std::string section;
+    std::string key;
+    double fallback = 0;
+    double value = 0;
+};
+
 // The profile's INI-style key-value file: every call is one open, read or write, close.
 class ProfileStorage {
   public:
     virtual ~ProfileStorage() = default;
     virtual double readNumber(const std::string& file, const std::string& section,
                               const std::string& key, double fallback) = 0;
+    // A read pass: every key in one open of the file.
+    virtual void readNumbers(const std::string& file, std::vector<IniNumber>& keys) {
+        for (IniNumber& k : keys) k.value = readNumber(file, k.section, k.key, k.fallback);
+    }
     virtual void writeNumber(const std::string& file, const std::string& section,
                              const std::string& key, double value) = 0;
 };

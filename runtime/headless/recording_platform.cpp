@@ -91,6 +91,9 @@ class RecordingPlatform::Services : public Renderer,
                       double fallback) override {
         return ini_.readNumber(file, section, key, fallback);
     }
+    void readNumbers(const std::string& file, std::vector<IniNumber>& keys) override {
+        ini_.readNumbers(file, keys);
+    }
     void writeNumber(const std::string& file, const std::string& section, const std::string& key,
                      double value) override {
         ini_.writeNumber(file, section, key, value);

@@ -191,4 +191,23 @@ TEST(IniNumber, ParsesOnlyWholeNumberTexts) {
     EXPECT_EQ(tr::iniNumber(0.1), "0.1");
 }
 
+TEST_F(IniStorage, APassReadsEveryKeyAsSingleReadsWould) {
+    writeFile(
+        "[Settings]\nSound=0\nGraphics=lots\n[Statistics]\nStat6=12\nStat6=99\n"
+        "[Achievements]\nAch1=1\n[Statistics]\nStat7=3\n");
+    std::vector<tr::IniNumber> pass = {{"Settings", "Sound", 1},    {"Settings", "Graphics", 1},
+                                       {"Statistics", "Stat6", 0},  {"Statistics", "Stat7", 0},
+                                       {"Achievements", "Ach1", 0}, {"Achievements", "Ach2", 0},
+                                       {"Settings", "Ach1", 5}};
+    ini.readNumbers("TDData.ini", pass);
+    for (const auto& k : pass)
+        EXPECT_EQ(k.value, read(k.section.c_str(), k.key.c_str(), k.fallback)) << k.key;
+    EXPECT_EQ(pass[0].value, 0);
+    EXPECT_EQ(pass[1].value, 1) << "not a number: the fallback";
+    EXPECT_EQ(pass[2].value, 12) << "the first line for a key";
+    EXPECT_EQ(pass[3].value, 3) << "a section that appears twice";
+    EXPECT_EQ(pass[5].value, 0);
+    EXPECT_EQ(pass[6].value, 5);
+}
+
 }  // namespace
