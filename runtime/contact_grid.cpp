@@ -42,7 +42,8 @@ void ContactGrid::build(const std::vector<Item>& items_) {
     for (const Item& it : items_) forCells(it, [&](size_t c) { ++cellStart_[c + 1]; });
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     slots_.resize(static_cast<size_t>(cellStart_[cells]));
-    std::vector<int> fill(cellStart_.begin(), cellStart_.end() - 1);
+    std::vector<int>& fill = fill_;
+    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (size_t i = 0; i < items_.size(); ++i)
         forCells(items_[i], [&](size_t c) {
             slots_[static_cast<size_t>(fill[c]++)] = {items_[i], static_cast<int>(i)};

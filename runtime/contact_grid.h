@@ -37,6 +37,7 @@ class ContactGrid {
         int index;
     };
     std::vector<Slot> slots_;
+    std::vector<int> fill_;       // scratch for build: the next free slot of each cell
     std::vector<unsigned> seen_;  // per item, the stamp of the last visit that reported it
     unsigned stamp_ = 0;
     double originX_ = 0, originY_ = 0, cell_ = 64;
