@@ -31,27 +31,11 @@ std::vector<std::string> wrap(const std::string& text) {
     return lines;
 }
 
-DrawOp rectOp(const Box& b, Color c, double alpha) {
-    DrawOp op;
-    op.type = DrawOp::Type::Rect;
-    op.x = b.left;
-    op.y = b.top;
-    op.x2 = b.right - 1;
-    op.y2 = b.bottom - 1;
-    op.color = c;
-    op.alpha = alpha;
-    return op;
-}
-
-DrawOp textOp(double x, double y, const std::string& s, const char* font) {
-    DrawOp op;
-    op.type = DrawOp::Type::Text;
-    op.x = x;
-    op.y = y;
-    op.text = s;
-    op.font = font;
-    op.halign = HAlign::Center;
-    return op;
+// A filled box as the rect op takes it: corners of the pixels, both ends included.
+void fill(Draw& d, const Box& b, Color c, double alpha) {
+    d.setColor(c);
+    d.setAlpha(alpha);
+    d.rect(b.left, b.top, b.right - 1, b.bottom - 1);
 }
 
 Box inset(const Box& b, double d) {
@@ -79,21 +63,28 @@ DialogLayout dialogLayout(bool question) {
 DrawList SdlDialogs::panel(const std::string& text, bool question, int hovered) const {
     const DialogLayout l = dialogLayout(question);
     DrawList ops;
-    ops.push_back(rectOp({0, 0, kScreenWidth, kScreenHeight}, colors::black, 0.45));
-    ops.push_back(rectOp(l.panel, Color{0xd8d8d8}, 1));
-    ops.push_back(rectOp(inset(l.panel, 3), Color{0x1c2430}, 1));
+    // A drawing state of its own: the game's shared state is left as the frozen frame left it.
+    DrawState state;
+    Draw d(ops, state);
+    fill(d, {0, 0, kScreenWidth, kScreenHeight}, colors::black, 0.45);
+    fill(d, l.panel, Color{0xd8d8d8}, 1);
+    fill(d, inset(l.panel, 3), Color{0x1c2430}, 1);
     auto lines = wrap(text);
     double y = l.panel.top + 22 + (lines.size() < 3 ? (3 - lines.size()) * 11.0 : 0);
+    d.setHalign(HAlign::Center);
+    d.setFont(kTextFont);
+    d.setColor(colors::white);
+    d.setAlpha(1);
     for (const auto& line : lines) {
-        ops.push_back(textOp(kScreenWidth / 2.0, y, line, kTextFont));
+        d.text(kScreenWidth / 2.0, y, line);
         y += 24;
     }
     auto button = [&](const Box& b, const char* label, bool hot) {
-        ops.push_back(rectOp(b, hot ? colors::yellow : colors::white, 1));
-        ops.push_back(rectOp(inset(b, 2), hot ? Color{0x3a4a60} : Color{0x2a3444}, 1));
-        DrawOp t = textOp(b.centerX(), b.top + 8, label, kButtonFont);
-        t.color = hot ? colors::yellow : colors::white;
-        ops.push_back(t);
+        fill(d, b, hot ? colors::yellow : colors::white, 1);
+        fill(d, inset(b, 2), hot ? Color{0x3a4a60} : Color{0x2a3444}, 1);
+        d.setFont(kButtonFont);
+        d.setColor(hot ? colors::yellow : colors::white);
+        d.text(b.centerX(), b.top + 8, label);
     };
     button(l.yes, question ? "Yes" : "OK", hovered == 1);
     if (question) button(l.no, "No", hovered == 2);
