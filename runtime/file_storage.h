@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_io.h"
+#include "runtime/ini_text.h"
 #include "runtime/platform.h"
 
 namespace tr {
@@ -37,13 +39,5 @@ class SnapshotFileStorage : public SnapshotStorage {
   private:
     std::string dir_;
 };
-
-// Text of an INI value for a number: the shortest form that reads back as the same double.
-std::string iniNumber(double v);
-// Parses an INI value as a number; false when the text is not a number.
-bool parseIniNumber(const std::string& text, double& out);
-// Writes bytes to dir/file through a temporary file and a rename; creates dir if needed.
-bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes);
-bool readWholeFile(const std::string& path, std::string& out);
 
 }  // namespace tr

@@ -19,8 +19,8 @@ struct Box {
     double centerY() const { return (top + bottom) / 2; }
 };
 
-// The box of the pixels from (x1, y1) to (x2, y2), both ends included, as the rules give
-// rectangles ("from x - 16 to x + 15").
+// The box of the pixels from (x1, y1) to (x2, y2), both ends included, the way the game
+// measures its rectangles ("from x - 16 to x + 15").
 inline Box pixelBox(double x1, double y1, double x2, double y2) {
     return Box{x1, y1, x2 + 1, y2 + 1};
 }

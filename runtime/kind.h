@@ -40,7 +40,7 @@ inline constexpr std::uint32_t kPointerHandlers = kOnLeftHeld | kOnPointerOver |
                                                   kOnLeftRelease | kOnRightRelease |
                                                   kOnPointerEnter | kOnPointerLeave;
 
-// A kind, or a family of kinds, as a name in the game's rules addresses it.
+// A kind, or a family of kinds, as the game names it in contacts, queries and commands.
 struct Selector {
     KindId kind = -1;       // >= 0: exactly this kind
     FamilyMask family = 0;  // otherwise: any kind in this family

@@ -1,4 +1,4 @@
-// The frame runs every handler in one fixed order; the game's rules are written against it.
+// The frame runs every handler in one fixed order, which every game handler counts on.
 #include <gtest/gtest.h>
 
 #include <string>

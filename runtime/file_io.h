@@ -1,0 +1,14 @@
+#pragma once
+// Whole-file reads and writes for the data folder. A write goes through a temporary file and a
+// rename, so a crash or a full disk mid-write leaves the previous file whole.
+#include <string>
+
+namespace tr {
+
+// Writes bytes to dir/file through a temporary file and a rename; creates dir if needed.
+bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes);
+bool readWholeFile(const std::string& path, std::string& out);
+// dir/file, with one separator between them.
+std::string joinPath(const std::string& dir, const std::string& file);
+
+}  // namespace tr

@@ -1,0 +1,249 @@
+// The frame: every phase of one game step, in order, and the tidying after it.
+#include "runtime/world.h"
+
+#include <algorithm>
+
+namespace tr {
+
+template <class F>
+void World::eachWith(std::uint32_t handler, F&& f) {
+    // Entities created during a phase join the phases after it, not this one.
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (!e->alive() || !(kinds_.info(e->kind()).handlers & handler)) continue;
+        run(*e, [&] { f(*e); });
+    }
+}
+
+// Every game handler counts on this order: hover flags are cleared before the pointer sets
+// them, key and pointer input is seen by the same frame's update, contacts come after every
+// update and motion, and drawing sees the final state.
+void World::step() {
+    eachWith(kOnBeginFrame, [](Entity& e) { e.onBeginFrame(); });
+    phaseTimers();
+    phaseKeys();
+    phasePointer();
+    eachWith(kOnUpdate, [](Entity& e) { e.onUpdate(); });
+    phaseMotion();
+    phaseContacts();
+    eachWith(kOnEndFrame, [](Entity& e) { e.onEndFrame(); });
+    phaseAnimation();
+    phaseDraw();
+    compact();
+    ++frame_;
+}
+
+void World::phaseTimers() {
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (!e->alive()) continue;
+        // Count every armed timer down first, so a timer set by another timer's handler in
+        // this stage still waits its full count.
+        unsigned due = 0;
+        for (int t = 0; t < kTimerCount; ++t) {
+            int& c = e->timers_[static_cast<size_t>(t)];
+            if (c == kTimerOff) continue;
+            if (--c <= 0) {
+                c = kTimerOff;
+                due |= 1u << t;
+            }
+        }
+        if (!due || !(kinds_.info(e->kind()).handlers & kOnTimer)) continue;
+        for (int t = 0; t < kTimerCount && e->alive(); ++t)
+            if (due & (1u << t)) run(*e, [&] { e->onTimer(t); });
+    }
+}
+
+void World::phaseKeys() {
+    InputFrame& in = input_;
+    if (in.leftPressed) {
+        for (const auto& [area, key] : virtualKeys_)
+            if (area.contains(in.pointerX, in.pointerY))
+                in.keysPressed.set(static_cast<size_t>(key));
+    }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        if (!in.keyPressed(static_cast<Key>(k))) continue;
+        eachWith(kOnKeyPress, [k](Entity& e) { e.onKeyPress(static_cast<Key>(k)); });
+    }
+}
+
+bool World::pointerOver(Entity& e) const {
+    return e.hasBox() && e.box().contains(input_.pointerX, input_.pointerY);
+}
+
+void World::phasePointer() {
+    const InputFrame& in = input_;
+    bool leftHeld = in.held(Button::Left);
+    bool noneHeld = !in.anyButtonHeld();
+    if (leftHeld)
+        eachWith(kOnLeftHeld, [&](Entity& e) {
+            if (pointerOver(e)) e.onLeftHeld();
+        });
+    if (noneHeld)
+        eachWith(kOnPointerOver, [&](Entity& e) {
+            if (pointerOver(e)) e.onPointerOver();
+        });
+    if (in.leftPressed)
+        eachWith(kOnLeftPress, [&](Entity& e) {
+            if (pointerOver(e)) e.onLeftPress();
+        });
+    if (in.leftReleased)
+        eachWith(kOnLeftRelease, [&](Entity& e) {
+            if (pointerOver(e)) e.onLeftRelease();
+        });
+    if (in.rightReleased)
+        eachWith(kOnRightRelease, [&](Entity& e) {
+            if (pointerOver(e)) e.onRightRelease();
+        });
+    eachWith(kOnPointerEnter, [&](Entity& e) {
+        if (!e.pointerInside_ && pointerOver(e)) e.onPointerEnter();
+    });
+    eachWith(kOnPointerLeave, [&](Entity& e) {
+        if (e.pointerInside_ && !pointerOver(e)) e.onPointerLeave();
+    });
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (e->alive() && (kinds_.info(e->kind()).handlers & (kOnPointerEnter | kOnPointerLeave)))
+            e->pointerInside_ = pointerOver(*e);
+    }
+}
+
+void World::phaseMotion() {
+    const Box screen{0, 0, kScreenWidth, kScreenHeight};
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (!e->alive()) continue;
+        if (e->road_ != kNoRoad) {
+            const Road& r = roads_.get(e->road_);
+            double p = r.length() > 0 ? e->roadPosition_ + e->roadSpeed / r.length() : 1;
+            bool ended = p >= 1 || p < 0;
+            e->setRoadPosition(p);
+            if (ended) {
+                e->road_ = kNoRoad;
+                if (kinds_.info(e->kind()).handlers & kOnEndOfPath)
+                    run(*e, [e] { e->onEndOfPath(); });
+                if (!e->alive()) continue;
+            }
+        } else {
+            if (e->friction != 0 && e->speed_ != 0) {
+                double s = e->speed_ > 0 ? std::max(0.0, e->speed_ - e->friction)
+                                         : std::min(0.0, e->speed_ + e->friction);
+                e->setSpeed(s);
+            }
+            if (e->hspeed_ != 0 || e->vspeed_ != 0)
+                e->setPosition(e->x_ + e->hspeed_, e->y_ + e->vspeed_);
+        }
+        if (kinds_.info(e->kind()).handlers & kOnLeaveScreen) {
+            bool inside = e->hasBox() ? e->box().overlaps(screen) : screen.contains(e->x_, e->y_);
+            bool left = e->insideScreen_ && !inside;
+            e->insideScreen_ = inside;
+            if (left) run(*e, [e] { e->onLeaveScreen(); });
+        }
+    }
+}
+
+void World::phaseContacts() {
+    // Only the kinds some contact names go into the grid.
+    std::vector<ContactGrid::Item>& items = contactItems_;
+    items.clear();
+    for (const auto& owned : entities_) {
+        Entity* e = owned.get();
+        if (!e->alive() || !e->hasBox() || !isContactTarget_[static_cast<size_t>(e->kind())])
+            continue;
+        items.push_back({e->box(), e, e->kind(), e->id()});
+    }
+    if (items.empty()) return;
+    contactGrid_.build(items);
+
+    std::vector<Entity*>& candidates = contactCandidates_;
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* a = entities_[i].get();
+        if (!a->alive() || !a->hasBox()) continue;
+        const KindInfo& info = kinds_.info(a->kind());
+        if (!(info.handlers & kOnContact)) continue;
+        for (const Selector& target : info.contacts) {
+            if (!a->alive()) break;
+            candidates.clear();
+            contactGrid_.visit(a->box(), [&](const ContactGrid::Item& b) {
+                if (b.entity != a && kinds_.matches(b.kind, target)) candidates.push_back(b.entity);
+            });
+            // Reported in creation order, so "the first contact" is the same on every run.
+            std::sort(candidates.begin(), candidates.end(),
+                      [](Entity* l, Entity* r) { return l->id() < r->id(); });
+            for (Entity* b : candidates) {
+                if (!a->alive()) break;
+                if (!b->alive()) continue;
+                run(*a, [&] { a->onContact(*b); });
+            }
+        }
+    }
+}
+
+void World::phaseAnimation() {
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (!e->alive() || e->sprite_ == kNoSprite) continue;
+        double frames = sprites().info(e->sprite_).frames;
+        e->frame += e->animationRate;
+        bool ended = false;
+        if (e->frame >= frames) {
+            e->frame -= frames;
+            ended = true;
+        } else if (e->frame < 0) {
+            e->frame += frames;
+            ended = true;
+        }
+        if (ended && (kinds_.info(e->kind()).handlers & kOnAnimationEnd))
+            run(*e, [e] { e->onAnimationEnd(); });
+    }
+}
+
+void World::phaseDraw() {
+    // Bucketed by layer (few layers, many entities): creation order is kept within a layer
+    // without sorting every entity every frame.
+    for (auto& bucket : drawBuckets_) bucket.second.clear();
+    for (const auto& owned : entities_) {
+        Entity* e = owned.get();
+        if (!e->alive() || !e->visible) continue;
+        int layer = kinds_.info(e->kind()).layer;
+        auto it = std::lower_bound(drawBuckets_.begin(), drawBuckets_.end(), layer,
+                                   [](const auto& b, int l) { return b.first < l; });
+        if (it == drawBuckets_.end() || it->first != layer)
+            it = drawBuckets_.insert(it, {layer, {}});
+        it->second.push_back(e);
+    }
+    draws_.clear();
+    Draw d(draws_, drawState_);
+    for (auto& [layer, bucket] : drawBuckets_) {
+        for (Entity* e : bucket) {
+            if (!e->alive()) continue;
+            if (kinds_.info(e->kind()).handlers & kOnDraw)
+                run(*e, [&] { e->onDraw(d); });
+            else
+                e->drawSelf(d);
+        }
+    }
+}
+
+void World::compact() {
+    auto dead = [](Entity* e) { return !e->alive(); };
+    for (auto& list : byKind_)
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    for (auto& list : byFamily_)
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    movedSinceFlush_.erase(std::remove_if(movedSinceFlush_.begin(), movedSinceFlush_.end(), dead),
+                           movedSinceFlush_.end());
+    for (auto& e : entities_)
+        if (!e->alive()) byId_.erase(e->id());
+    entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
+                                   [](const std::unique_ptr<Entity>& e) { return !e->alive(); }),
+                    entities_.end());
+}
+
+}  // namespace tr

@@ -1,0 +1,83 @@
+// Screens: opening one, restarting the game, quitting, and the screen's virtual keys.
+#include "runtime/world.h"
+
+#include <cstdio>
+
+namespace tr {
+
+void World::gotoScreen(const std::string& name) {
+    pendingScreen_ = name;
+    if (handlerDepth_ == 0) applyScreenRequest();
+}
+
+void World::restart() {
+    pendingRestart_ = true;
+    if (handlerDepth_ == 0) applyScreenRequest();
+}
+
+void World::quit() {
+    if (!quit_ && platform_.journal) platform_.journal->quit();
+    quit_ = true;
+}
+
+void World::addVirtualKey(const Box& area, Key key) {
+    virtualKeys_.emplace_back(area, key);
+}
+
+void World::discardAll() {
+    for (auto& e : entities_) {
+        if (!e->alive_) continue;
+        e->alive_ = false;
+    }
+    grid_.clear();
+    for (auto& e : entities_) e->inGrid_ = false;
+    movedSinceFlush_.clear();
+    pendingDestroy_.clear();
+}
+
+void World::openScreen(const std::string& name) {
+    const ScreenDef* def = screens_.find(name);
+    if (!def) {
+        std::fprintf(stderr, "turret-road: no screen named '%s'\n", name.c_str());
+        return;
+    }
+    discardAll();
+    screen_ = name;
+    if (platform_.journal) platform_.journal->screen(name);
+    // Copied: a creation handler may ask for another screen and so replace what `def` shows.
+    std::vector<ScreenEntry> entries = def->entries;
+    for (const auto& entry : entries) {
+        Selector s = kinds_.resolve(entry.kind);
+        if (s.kind < 0) {
+            std::fprintf(stderr, "turret-road: screen %s names unknown kind '%s'\n", name.c_str(),
+                         entry.kind.c_str());
+            continue;
+        }
+        create(s.kind, entry.x, entry.y);
+        if (screen_ != name) return;
+    }
+}
+
+void World::applyScreenRequest() {
+    // Loops because a screen's creation handlers may themselves ask for another screen.
+    while (pendingRestart_ || !pendingScreen_.empty()) {
+        if (pendingRestart_) {
+            pendingRestart_ = false;
+            pendingScreen_.clear();
+            virtualKeys_.clear();
+            if (platform_.journal) platform_.journal->restart();
+            ++handlerDepth_;
+            openScreen(firstScreen_);
+            --handlerDepth_;
+        } else {
+            std::string next = std::move(pendingScreen_);
+            pendingScreen_.clear();
+            if (!screens_.find(next)) continue;
+            ++handlerDepth_;
+            openScreen(next);
+            --handlerDepth_;
+        }
+    }
+}
+
+}  // namespace tr
