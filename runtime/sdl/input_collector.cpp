@@ -1,6 +1,6 @@
 #include "runtime/sdl/input_collector.h"
 
-#include "runtime/sdl/screen_fit.h"
+#include "runtime/display/screen_fit.h"
 
 namespace tr::sdl {
 

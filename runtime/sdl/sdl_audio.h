@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/audio/synth.h"
 #include "runtime/platform.h"
-#include "runtime/sdl/synth.h"
 
 namespace tr::sdl {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "runtime/sdl/screen_fit.h"
+#include "runtime/display/screen_fit.h"
 
 namespace tr::sdl {
 

@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "runtime/display/screen_fit.h"
 #include "runtime/platform.h"
-#include "runtime/sdl/screen_fit.h"
 #include "runtime/sdl/sprite_textures.h"
 #include "runtime/sdl/text_renderer.h"
 
 namespace tr::sdl {
+
+// The font name that draws with the glyph sheet the game builds from sprites.
+inline constexpr const char* kSpriteFontName = "spritefont";
 
 class SdlRenderer : public Renderer {
   public:

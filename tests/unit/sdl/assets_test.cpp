@@ -15,7 +15,7 @@
 #include "runtime/file_storage.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/font_table.h"
-#include "runtime/sdl/synth.h"
+#include "runtime/audio/synth.h"
 #include "runtime/sprites.h"
 
 namespace tr::sdl {

@@ -1,9 +1,9 @@
 // The fixed-step clock at different refresh rates, after stalls, and after a dialog.
-#include "runtime/sdl/frame_pacer.h"
+#include "runtime/display/frame_pacer.h"
 
 #include <gtest/gtest.h>
 
-namespace tr::sdl {
+namespace tr {
 namespace {
 
 // Game frames run over `seconds` of display refreshes at `hz`, the first call excluded.
@@ -60,4 +60,4 @@ TEST(FramePacer, ClockGoingBackwardsRunsNothing) {
 }
 
 }  // namespace
-}  // namespace tr::sdl
+}  // namespace tr

@@ -1,9 +1,9 @@
-#include "runtime/sdl/frame_pacer.h"
+#include "runtime/display/frame_pacer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tr::sdl {
+namespace tr {
 
 namespace {
 constexpr double kRefreshSnap = 0.0005;
@@ -26,4 +26,4 @@ int FramePacer::advance(double elapsed) {
     return frames;
 }
 
-}  // namespace tr::sdl
+}  // namespace tr

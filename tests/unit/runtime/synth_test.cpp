@@ -1,13 +1,13 @@
 // The synthesizer: recipe reading, lengths, silence where a recipe has none, no clipping, and
 // music loops that join.
-#include "runtime/sdl/synth.h"
+#include "runtime/audio/synth.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace tr::sdl {
+namespace tr {
 namespace {
 
 constexpr int kRate = 44100;
@@ -136,4 +136,4 @@ TEST(Recipes, FaultsNameTheirLine) {
 }
 
 }  // namespace
-}  // namespace tr::sdl
+}  // namespace tr

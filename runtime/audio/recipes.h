@@ -1,13 +1,12 @@
 #pragma once
-// The sound synthesizer: every sound effect and both music loops are made at start-up from
-// recipes kept as data (assets/sounds/recipes.txt). Pure: no SDL, no device, no clock, so the
-// same recipe always gives the same samples.
-#include <cstdint>
+// Sound recipes: every sound effect and both music loops as text (assets/sounds/recipes.txt),
+// read into plain values the synthesizer renders. The file comes from outside the program, so
+// the reader checks every value and names the line of the first fault.
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tr::sdl {
+namespace tr {
 
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
@@ -67,13 +66,8 @@ struct RecipeBook {
 // Parses recipe text; false with `error` naming the line on a fault.
 bool parseRecipes(std::string_view text, RecipeBook& out, std::string& error);
 
-// Renders a sound effect as mono samples in [-1, 1].
-std::vector<float> synthesize(const SoundRecipe& recipe, int sampleRate);
-// Renders one pass of a music loop as mono samples in [-1, 1]; notes ringing past the end
-// wrap to the start, so the loop joins without a click.
-std::vector<float> synthesize(const MusicRecipe& recipe, int sampleRate);
 // Frequency of a chord's tone: `tone` 0 root, 1 third, 2 fifth, 3 root an octave up, ...
 // False when the chord's name cannot be read.
 bool chordToneHz(std::string_view chord, int tone, int octave, double& hz);
 
-}  // namespace tr::sdl
+}  // namespace tr

@@ -2,7 +2,7 @@
 // The fixed-step clock: the game advances 60 frames a second whatever the display's refresh
 // rate, catches up after a short stall, and drops what a long stall would pile up. Pure: it is
 // told the time, it never reads a clock.
-namespace tr::sdl {
+namespace tr {
 
 class FramePacer {
   public:
@@ -25,4 +25,4 @@ class FramePacer {
     double accumulator_ = kFrameSeconds;  // the first call runs a frame at once
 };
 
-}  // namespace tr::sdl
+}  // namespace tr

@@ -1,7 +1,7 @@
 #pragma once
 // How the 800x480 logical screen sits in the window: scaled as large as fits, centred, with
 // bars on the two sides that are left over. Pure arithmetic, so it is tested without a window.
-namespace tr::sdl {
+namespace tr {
 
 // The logical screen's place in the renderer's output, in output pixels.
 struct ScreenFit {
@@ -24,4 +24,4 @@ void windowToLogical(double windowX, double windowY, int windowWidth, int window
 void defaultWindowSize(int desktopWidth, int desktopHeight, double fraction, int& width,
                        int& height);
 
-}  // namespace tr::sdl
+}  // namespace tr

@@ -1,11 +1,11 @@
-#include "runtime/sdl/screen_fit.h"
+#include "runtime/display/screen_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/types.h"
 
-namespace tr::sdl {
+namespace tr {
 
 ScreenFit fitScreen(int outputWidth, int outputHeight) {
     ScreenFit f;
@@ -38,4 +38,4 @@ void defaultWindowSize(int desktopWidth, int desktopHeight, double fraction, int
     height = static_cast<int>(kScreenHeight * scale);
 }
 
-}  // namespace tr::sdl
+}  // namespace tr

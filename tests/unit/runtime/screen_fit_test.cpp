@@ -1,12 +1,12 @@
 // The logical screen's fit in the window, and pointer positions mapped back through it, at
 // plain, high-density, letterboxed and fullscreen sizes.
-#include "runtime/sdl/screen_fit.h"
+#include "runtime/display/screen_fit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace tr::sdl {
+namespace tr {
 namespace {
 
 struct MappingCase {
@@ -78,4 +78,4 @@ TEST(DefaultWindowSize, LargestHalfStepWithinTheDesktopShare) {
 }
 
 }  // namespace
-}  // namespace tr::sdl
+}  // namespace tr
