@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/file_storage.h"
-#include "runtime/headless/runner.h"
+#include "runtime/script/runner.h"
 #include "runtime/platform.h"
 
 namespace tr {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/headless/recording_platform.h"
-#include "runtime/headless/runner.h"
+#include "runtime/script/runner.h"
 #include "runtime/world.h"
 
 namespace tr {

@@ -1,4 +1,4 @@
-#include "runtime/headless/dump.h"
+#include "runtime/script/dump.h"
 
 #include "runtime/json.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The headless command runner: reads commands line by line, runs frames only when told to,
-// and prints dumps as JSON lines.
+// The command script: reads commands line by line, runs frames only when told to, and prints
+// dumps as JSON lines. The headless game runs on it, and the window replays one before play.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -28,9 +28,43 @@ class Runner {
     bool execute(const std::string& line, std::ostream& out, std::string& error);
     bool quitRequested() const { return quit_ || world_.quitRequested(); }
 
+    // One command line being run: its words (the command first), the whole line, and where
+    // its output and its fault go.
+    struct Call {
+        const std::vector<std::string>& words;
+        const std::string& line;
+        std::ostream& out;
+        std::string& error;
+        const std::string& arg(size_t i) const { return words[i]; }
+        size_t argCount() const { return words.size() - 1; }
+        bool fail(std::string message) {
+            error = std::move(message);
+            return false;
+        }
+    };
+
   private:
+    struct Command;
+    static const Command* findCommand(const std::string& name);
+
     void stepFrames(long n);
+    void pressButton(Button b, bool down);
     bool setCommand(const std::string& target, const std::string& value, std::string& error);
+
+    bool step(Call& c);
+    bool pointer(Call& c);
+    bool press(Call& c);
+    bool release(Call& c);
+    bool click(Call& c);
+    bool key(Call& c);
+    bool joystick(Call& c);
+    bool answer(Call& c);
+    bool gotoScreen(Call& c);
+    bool create(Call& c);
+    bool set(Call& c);
+    bool seed(Call& c);
+    bool dump(Call& c);
+    bool quit(Call& c);
 
     World& world_;
     RunnerHost& host_;
