@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "runtime/headless/recording_platform.h"
 #include "runtime/world.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void registerBenchWorld(tr::World& w) {
 void BM_Frame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     tr::HeadlessOptions o;
-    o.dataDir = (std::filesystem::temp_directory_path() / "turret-road-bench").string();
+    const testing_support::TempDir dir;
+    o.dataDir = dir.path();
     tr::RecordingPlatform platform(o);
     tr::World world(platform.platform(), 7);
     registerBenchWorld(world);

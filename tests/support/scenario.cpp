@@ -2,28 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <atomic>
 #include <sstream>
 
 #include "game/game.h"
 
 namespace testing_support {
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    auto base = std::filesystem::temp_directory_path();
-    path_ = (base /
-             ("turret-road-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                .string();
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 Scenario::Scenario(ScenarioOptions options) {
     dataDir_ = options.dataDir.empty() ? temp_.path() : options.dataDir;

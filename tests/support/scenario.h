@@ -6,20 +6,9 @@
 
 #include "runtime/headless/session.h"
 #include "tests/support/json_value.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
-
-// A fresh temporary data folder, removed when the object goes.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
 
 struct ScenarioOptions {
     std::uint64_t seed = 1;
