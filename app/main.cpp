@@ -8,6 +8,7 @@
 #include "runtime/data_dir.h"
 #include "runtime/headless/session.h"
 #ifdef TURRET_HAVE_SDL
+#include "app/bench_looks.h"
 #include "runtime/sdl/desktop.h"
 #endif
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     }
     if (cl.headless) return runHeadless(cl);
 #ifdef TURRET_HAVE_SDL
-    return tr::sdl::runDesktop(cl, game::registerGame);
+    return tr::sdl::runDesktop(cl, {game::registerGame, gameBenchLooks()});
 #else
     std::fprintf(stderr, "turret-road: built without SDL2; run with --headless\n");
     return 1;

@@ -2,19 +2,20 @@
 
 #include <string>
 
+#include "runtime/sdl/font_table.h"
+#include "runtime/sdl/sdl_renderer.h"
+
 namespace tr::sdl {
 
 namespace {
 
 constexpr const char* kKind = "desktop_bench_sprite";
 constexpr const char* kLegendKind = "desktop_bench_legend";
-// A mix of sizes and frame counts, as on a busy battlefield.
-constexpr const char* kLooks[] = {"spr_android",  "spr_boss_tank", "spr_redturret", "spr_explosion",
-                                  "spr_aircraft", "spr_piercing",  "spr_snowflake", "spr_hand"};
-constexpr const char* kFonts[] = {"fnt_smalltext",    "fnt_bigtext",   "fnt_topUI",
-                                  "fnt_Achievements", "fnt_achtext",   "fnt_achpopup",
-                                  "fnt_achpopup2",    "fnt_achpopup3", "fnt_hit",
-                                  "fnt_hit4",         "fnt_hit8",      "fnt_hit11"};
+// The line height of a font in the legend: a tall font needs more room than the rest.
+double legendLine(const std::string& font) {
+    const FontFace* face = findFontFace(font);
+    return face && face->size >= 30 ? 34 : 24;
+}
 
 struct BenchSprite : Entity {
     void onUpdate() override {
@@ -29,6 +30,7 @@ struct BenchSprite : Entity {
 // Every font, the sprite font and the shapes in one panel over the sprites, so a screenshot
 // shows all of the renderer at once.
 struct BenchLegend : Entity {
+    BenchLooks looks;
     void onDraw(Draw& d) override {
         d.setAlpha(0.7);
         d.setColor(Color{0x202830});
@@ -36,17 +38,17 @@ struct BenchLegend : Entity {
         d.setAlpha(1);
         d.setHalign(HAlign::Left);
         double y = 14;
-        for (const char* font : kFonts) {
+        for (const std::string& font : looks.fonts) {
             d.setFont(font);
             d.setColor(y < 150 ? colors::white : colors::yellow);
-            d.text(20, y, std::string(font) + " 0123");
-            y += font == std::string("fnt_bigtext") ? 34 : 24;
+            d.text(20, y, font + " 0123");
+            y += legendLine(font);
         }
-        d.setFont("spritefont");
+        d.setFont(kSpriteFontName);
         d.setColor(colors::white);
         d.text(20, y, "$1200 Wave: 12");
         d.setHalign(HAlign::Center);
-        d.setFont("fnt_topUI");
+        if (!looks.centredFont.empty()) d.setFont(looks.centredFont);
         d.text(600, 100, "centred");
         d.setHalign(HAlign::Left);
         d.setColor(colors::green);
@@ -65,12 +67,13 @@ void declareBenchSprites(World& world) {
     world.defineKind<BenchLegend>(kLegendKind, {.layer = 1001});
 }
 
-void addBenchSprites(World& world, int count) {
-    int look = 0;
+void addBenchSprites(World& world, int count, const BenchLooks& looks) {
+    size_t look = 0;
     for (int i = 0; i < count; ++i) {
         Entity* e = world.create(kKind, world.random().upTo(kScreenWidth),
                                  world.random().upTo(kScreenHeight));
-        SpriteId s = spriteId(kLooks[look++ % std::size(kLooks)]);
+        SpriteId s = looks.sprites.empty() ? kNoSprite
+                                           : spriteId(looks.sprites[look++ % looks.sprites.size()]);
         if (s == kNoSprite) s = 0;
         e->setSprite(s);
         e->animationRate = 0.25;
@@ -78,7 +81,8 @@ void addBenchSprites(World& world, int count) {
         e->angle = world.random().upTo(360);
         e->setMotion(world.random().upTo(360), 0.5 + world.random().upTo(1.5));
     }
-    world.create(kLegendKind, 0, 0);
+    if (auto* legend = static_cast<BenchLegend*>(world.create(kLegendKind, 0, 0)))
+        legend->looks = looks;
 }
 
 }  // namespace tr::sdl

@@ -12,7 +12,6 @@ namespace tr::sdl {
 
 namespace {
 
-constexpr const char* kSpriteFontName = "spritefont";
 constexpr const char* kGlyphSheetName = "spr_font_glyphs";
 // Without its glyph sheet the sprite font draws in this face, so the HUD stays readable.
 constexpr const char* kSpriteFontStandIn = "fnt_topUI";

@@ -1,0 +1,107 @@
+#include "runtime/sdl/desktop_loop.h"
+
+#include "runtime/display/frame_pacer.h"
+#include "runtime/sdl/screenshot.h"
+
+namespace tr::sdl {
+
+namespace {
+
+// Time per displayed frame spent rasterizing sprites ahead of their first use.
+constexpr double kPreloadBudgetMs = 3;
+
+// M mutes and unmutes the window's sound; the game reads no such key.
+bool isMuteKey(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_m && !e.key.repeat &&
+           !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
+}
+
+// False once the window is closed.
+bool handleEvents(DesktopSession& s) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT)
+            open = false;
+        else if (isMuteKey(e))
+            s.audio().setMuted(!s.audio().muted());
+        else if (!s.window().handleFullscreenKey(e))
+            s.input().handle(e, s.window().pointerSpace());
+    }
+    return open;
+}
+
+}  // namespace
+
+int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
+    World& world = s.world();
+    SdlDialogs& dialogs = s.dialogs();
+    SdlRenderer& renderer = s.renderer();
+    DesktopWindow& window = s.window();
+    int exitCode = 0;
+    // --frames runs one game frame per drawn frame, as fast as it can: the same frames
+    // whatever the machine, for screenshots and timings.
+    const bool fixedRun = o.frames > 0;
+    FrameTimes times;
+    bool running = true, firstShown = false;
+    FramePacer pacer(window.vsync());
+    double last = clock.seconds();
+    long stepped = 0;
+    while (running) {
+        const double loopStart = clock.seconds();
+        running = handleEvents(s);
+        s.audio().pump();
+        const double now = clock.seconds();
+        const int due = fixedRun ? 1 : pacer.advance(now - last);
+        last = now;
+        int steps = 0;
+        while (running && steps < due) {
+            world.setInput(s.input().take());
+            const long dialogsBefore = dialogs.shown();
+            world.step();
+            ++stepped;
+            ++steps;
+            if (dialogs.shown() != dialogsBefore) {
+                // The game stood still while the dialog was up: no catching up after it.
+                s.input().resyncButtons();
+                pacer.reset();
+                last = clock.seconds();
+                break;
+            }
+            if (dialogs.closeRequested() || world.quitRequested()) running = false;
+        }
+        if (dialogs.closeRequested() || world.quitRequested()) running = false;
+        const double stepDone = clock.seconds();
+        renderer.draw(world.lastDraws());
+        if (fixedRun && stepped >= o.frames) {
+            running = false;
+            if (!o.screenshot.empty() &&
+                !saveScreenshot(window, renderer, o.screenshot, world.lastDraws().size()))
+                exitCode = 1;
+        }
+        renderer.show();
+        const double shown = clock.seconds();
+        if (!firstShown) {
+            firstShown = true;
+            if (o.measure) printStartup(stderr, s.startupTimes(), shown);
+        } else if (steps > 0) {
+            times.add((stepDone - loopStart) * 1000, (shown - stepDone) * 1000);
+        }
+        renderer.textures().preload(kPreloadBudgetMs);
+        // A minimized window presents without waiting for the display: sleep as without vsync.
+        const bool minimized = (SDL_GetWindowFlags(window.window()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!fixedRun && (!window.vsync() || minimized)) {
+            // No wait for the display: sleep until the next game frame is due.
+            const double wait = pacer.untilNextFrame() - (clock.seconds() - last);
+            if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
+        }
+    }
+    if (o.measure) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+        times.print(stderr, window.rendererName().c_str(), w, h);
+    }
+    return exitCode;
+}
+
+}  // namespace tr::sdl

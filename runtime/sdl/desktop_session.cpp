@@ -1,0 +1,124 @@
+#include "runtime/sdl/desktop_session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "runtime/file_storage.h"
+#include "runtime/script/runner.h"
+#include "runtime/sdl/asset_dir.h"
+#include "runtime/sdl/bench_sprites.h"
+#include "runtime/sdl/desktop_services.h"
+
+namespace tr::sdl {
+
+namespace {
+
+std::string dataFolder(const CommandLine& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    std::string dir = ".";
+    if (char* pref = SDL_GetPrefPath("", "turret-road")) {
+        dir = pref;
+        SDL_free(pref);
+        if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    }
+    return dir;
+}
+
+// A script in the window records nothing: dialogs are answered by the player.
+class WindowScriptHost : public RunnerHost {
+  public:
+    void queueAnswer(bool) override {}
+    std::vector<std::string> takeEvents() override { return {}; }
+};
+
+// Runs script commands on the world before play starts, so a bug report or a scene can be
+// set up and then looked at (and played on) in the window.
+bool replayScript(World& world, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "turret-road: cannot read script '%s'\n", file.c_str());
+        return false;
+    }
+    WindowScriptHost host;
+    Runner runner(world, host);
+    return runner.run(in, std::cout, std::cerr) == 0;
+}
+
+}  // namespace
+
+// Declared in start-up order: each part may use the ones above it.
+struct DesktopSession::Parts {
+    Parts(DesktopWindow& window, const CommandLine& o, const std::string& assets,
+          const std::string& data)
+        : renderer(window.renderer(), assets),
+          audio(assets + "/sounds/recipes.txt"),
+          device(o.os, o.device),
+          profile(data),
+          snapshots(data),
+          dialogs(window, renderer, audio),
+          world(Platform{&renderer, &audio, &device, &ads, &leaderboard, &dialogs, &profile,
+                         &snapshots, &journal},
+                o.seedGiven ? o.seed : SDL_GetPerformanceCounter()) {}
+
+    SdlRenderer renderer;
+    SdlAudio audio;
+    DesktopDevice device;
+    DesktopAdvertising ads;
+    DesktopLeaderboard leaderboard;
+    DesktopJournal journal;
+    IniFileStorage profile;
+    SnapshotFileStorage snapshots;
+    SdlDialogs dialogs;
+    InputCollector input;
+    World world;
+};
+
+DesktopSession::DesktopSession() = default;
+DesktopSession::~DesktopSession() = default;
+
+SdlRenderer& DesktopSession::renderer() {
+    return parts_->renderer;
+}
+SdlAudio& DesktopSession::audio() {
+    return parts_->audio;
+}
+SdlDialogs& DesktopSession::dialogs() {
+    return parts_->dialogs;
+}
+InputCollector& DesktopSession::input() {
+    return parts_->input;
+}
+World& DesktopSession::world() {
+    return parts_->world;
+}
+
+int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const Clock& clock) {
+    std::string error;
+    if (!window_.open(o, error)) {
+        std::fprintf(stderr, "turret-road: %s\n", error.c_str());
+        return 1;
+    }
+    times_.windowReady = clock.seconds();
+    parts_ = std::make_unique<Parts>(window_, o, assetDir(), dataFolder(o));
+    times_.audioReady = clock.seconds();
+
+    World& w = parts_->world;
+    parts_->dialogs.setFrozenFrame([&w]() -> const DrawList& { return w.lastDraws(); });
+    game.declare(w);
+    if (o.benchSprites > 0) declareBenchSprites(w);
+    w.start();
+    if (!o.screen.empty()) {
+        if (!w.hasScreen(o.screen)) {
+            std::fprintf(stderr, "turret-road: unknown screen '%s'\n", o.screen.c_str());
+            return 2;
+        }
+        w.gotoScreen(o.screen);
+    }
+    if (o.benchSprites > 0) addBenchSprites(w, o.benchSprites, game.benchLooks);
+    if (!o.script.empty() && !replayScript(w, o.script)) return 2;
+    times_.gameReady = clock.seconds();
+    return 0;
+}
+
+}  // namespace tr::sdl
