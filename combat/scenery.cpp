@@ -2,7 +2,8 @@
 #include <cmath>
 
 #include "combat/combat_kinds.h"
-#include "game/layers.h"
+#include "common/layers.h"
+#include "runtime/world.h"
 
 namespace game {
 

@@ -1,10 +1,11 @@
 // The projectiles: one class, set apart by its row of the shot table.
 #include "combat/combat_kinds.h"
-#include "combat/floating_number.h"
 #include "combat/projectile.h"
 #include "combat/shot_kinds.h"
+#include "common/layers.h"
+#include "effects/floating_number.h"
 #include "enemies/enemy.h"
-#include "game/layers.h"
+#include "runtime/world.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/layers.h"
-#include "match/difficulty.h"
+#include "common/layers.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The android's wreck: it slides on from the hit, spinning while it moves, and crumbles away.
+#include "common/layers.h"
 #include "enemies/debris.h"
-#include "game/layers.h"
 
 namespace game {
 

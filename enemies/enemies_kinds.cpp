@@ -1,6 +1,7 @@
+#include "enemies/enemies_kinds.h"
 #include "enemies/android.h"
 #include "enemies/debris.h"
-#include "game/game.h"
+#include "runtime/world.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 
 namespace game {

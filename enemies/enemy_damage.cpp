@@ -1,10 +1,10 @@
 // What damage and status effects do to every enemy over time, and how an enemy dies.
 #include <cmath>
 
-#include "combat/floating_number.h"
+#include "effects/floating_number.h"
 #include "enemies/enemy.h"
 #include "enemies/kill_achievement.h"
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "profile/profile.h"
 #include "runtime/world.h"
 

@@ -1,7 +1,9 @@
+#include "frontend/frontend_kinds.h"
+#include "common/layers.h"
+#include "common/screens.h"
 #include "frontend/logo.h"
 #include "frontend/title.h"
-#include "game/game.h"
-#include "game/layers.h"
+#include "runtime/world.h"
 
 namespace game {
 

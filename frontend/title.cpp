@@ -1,6 +1,6 @@
 #include "frontend/title.h"
 
-#include "match/numbered_sounds.h"
+#include "common/sound_volumes.h"
 #include "profile/profile.h"
 #include "runtime/world.h"
 
@@ -16,7 +16,7 @@ void Title::onCreate() {
     g["arcadeselected"] = 0;
     g["sendwave"] = 0;
     g["buy"] = w.device().deviceClass() == tr::DeviceClass::Phone ? 0 : 1;
-    w.audio().setVolume(sounds::kNumber31, 0.1);
+    w.audio().setVolume(sounds::kAircraftDrone, 0.1);
     w.audio().loop("sndMenu");
     w.audio().stop("sndInGame");
     g["gonextwave"] = 0;

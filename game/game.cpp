@@ -1,6 +1,14 @@
 #include "game/game.h"
 
-#include "game/globals.h"
+#include "combat/combat_kinds.h"
+#include "common/game_wide_values.h"
+#include "common/screens.h"
+#include "effects/effects_kinds.h"
+#include "enemies/enemies_kinds.h"
+#include "frontend/frontend_kinds.h"
+#include "match/match_kinds.h"
+#include "profile/profile_kinds.h"
+#include "turrets/turrets_kinds.h"
 
 namespace game {
 
@@ -11,6 +19,7 @@ void registerGame(tr::World& world) {
     registerFrontendKinds(world);
     registerMatchKinds(world);
     registerEnemyKinds(world);
+    registerEffectKinds(world);
     registerCombatKinds(world);
     registerTurretKinds(world);
     registerProfileKinds(world);

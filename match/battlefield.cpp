@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/layers.h"
-#include "game/layout.h"
+#include "common/layers.h"
+#include "common/layout.h"
 #include "match/controller.h"
 #include "match/difficulty.h"
 #include "runtime/world.h"

@@ -2,23 +2,24 @@
 // The match controller of every battlefield: one class, its difficulty's row deciding the
 // constants and the order of the work in its update.
 #include "match/difficulty.h"
-#include "match/match_controller.h"
 #include "match/wave_rules.h"
+#include "match_state/match_controller.h"
 #include "runtime/kind.h"
 
 namespace game {
 
 class Controller final : public MatchController {
   public:
-    explicit Controller(const DifficultyRow& row = difficultyRow(Difficulty::Easy)) : row_(&row) {}
+    explicit Controller(const DifficultyRow& row = difficultyRow(Difficulty::Easy))
+        : MatchController(row.road), row_(&row) {}
     const DifficultyRow& row() const { return *row_; }
 
-    void onCreate() override;
-    void onTimer(int timer) override;
-    void onKeyPress(tr::Key key) override;
-    void onUpdate() override;
-    void onEndFrame() override;
-    void onDraw(tr::Draw& d) override;
+    void onCreate() override;               // controller.cpp
+    void onTimer(int timer) override;       // controller.cpp: raids and the end of the match
+    void onKeyPress(tr::Key key) override;  // controller_update.cpp
+    void onUpdate() override;               // controller_update.cpp
+    void onEndFrame() override;             // controller.cpp
+    void onDraw(tr::Draw& d) override;      // controller_hud.cpp
 
     // Starts the next wave with `rule`, as every path does.
     void advanceWave(const waves::AdvanceRule& rule);

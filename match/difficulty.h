@@ -2,6 +2,7 @@
 // The four difficulties as one table: everything in which the battlefields, their controllers
 // and their waves differ.
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -15,6 +16,7 @@ class World;
 namespace game {
 
 enum class Difficulty { Easy, Medium, Hard, Extreme };
+inline constexpr size_t kDifficultyCount = 4;
 
 // The named steps of a controller's update; each difficulty runs its own selection in its own
 // order (the order is part of the game: an advance before the wave clock counts that update
@@ -28,26 +30,27 @@ enum class UpdateStep {
     NextWaveRequest,
     CopyWave,
     CopyGold,
-    Ach1,
-    Ach2,
-    Ach3,
-    Ach4,
-    Ach5,
-    Ach6,
-    Ach7,
-    Ach8,
-    Ach9,
-    Ach10,
-    Ach11,
-    Ach7Exact,
-    Stat1,
-    Stat2,
-    Stat3,
-    Stat4,
-    Stat5,
-    Stat7,
-    Stat8,
-    Stat9,  // Stat6 is written by kills only
+    // The achievement tests, each at its place in the order (the kill-time grants are not
+    // steps of the update).
+    EasyWave60Achievement,
+    MediumWave50Achievement,
+    HardWave40Achievement,
+    ExtremeWave30Achievement,
+    Gold5000Achievement,
+    ExactGold5000Achievement,  // extreme only: gold of exactly 5000 as its update begins
+    BlueOnlyAchievement,
+    RedOnlyAchievement,
+    GreenOnlyAchievement,
+    NoUpgradeAchievement,
+    // The records kept in the profile (the all-time gold is written by kills only).
+    EasyWaveRecord,
+    MediumWaveRecord,
+    HardWaveRecord,
+    ExtremeWaveRecord,
+    GoldRecord,
+    SoldierKillRecord,
+    EliteKillRecord,
+    BossKillRecord,
 };
 
 // Where the controller adds the on-screen Space key during its creation.
@@ -83,8 +86,5 @@ std::span<const DifficultyRow> difficulties();
 const DifficultyRow& difficultyRow(Difficulty d);
 // The row whose battlefield is `screen`, or nullptr.
 const DifficultyRow* difficultyOfScreen(std::string_view screen);
-// The road of the running match (the difficulty whose controller stands on the screen), or
-// kNoRoad off a battlefield.
-tr::RoadId matchRoad(tr::World& world);
 
 }  // namespace game

@@ -1,6 +1,7 @@
-#include "game/game.h"
+#include "match/match_kinds.h"
 #include "match/battlefield.h"
 #include "match/next_wave_button.h"
+#include "runtime/world.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "match/next_wave_button.h"
 
-#include "game/layers.h"
+#include "common/layers.h"
 #include "runtime/world.h"
 
 namespace game {

@@ -1,4 +1,5 @@
-#include "game/game.h"
+#include "profile/profile_kinds.h"
+#include "runtime/world.h"
 
 namespace game {
 

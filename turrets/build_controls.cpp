@@ -1,6 +1,6 @@
 #include "turrets/build_controls.h"
 
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
@@ -35,10 +35,8 @@ void buildTurret(tr::Entity& button, const char* turret, double price, bool clea
     }
     if (auto* t = dynamic_cast<Turret*>(w.create(turret, button.x(), button.y()))) t->active = 0;
     if (!clearsSelection) return;
-    w.forEach("turret_parent", [](tr::Entity& e) {
-        if (auto* t = dynamic_cast<Turret*>(&e)) t->selected = 0;
-    });
-    c->ii_select = {};
+    deselectTurrets(w);
+    c->selection = {};
 }
 
 // --- Build bar -----------------------------------------------------------------------------

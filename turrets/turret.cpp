@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combat/projectile.h"
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "runtime/geometry.h"
 #include "runtime/world.h"
 
@@ -77,12 +77,16 @@ void Turret::place() {
     if (MatchController* c = matchController(w)) c->money -= stats.price;
 }
 
-void Turret::select() {
-    world().forEach("turret_parent", [](tr::Entity& e) {
+void deselectTurrets(tr::World& world) {
+    world.forEach("turret_parent", [](tr::Entity& e) {
         if (auto* t = dynamic_cast<Turret*>(&e)) t->selected = 0;
     });
+}
+
+void Turret::select() {
+    deselectTurrets(world());
     selected = 1;
-    if (MatchController* c = matchController(world())) c->ii_select = ref();
+    if (MatchController* c = matchController(world())) c->selection = ref();
 }
 
 void Turret::onRightRelease() {

@@ -46,4 +46,7 @@ class Turret : public tr::Entity {
     const TurretKind& kind_;
 };
 
+// Clears the selected flag of every turret.
+void deselectTurrets(tr::World& world);
+
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "turrets/upgrade_sell.h"
 
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
@@ -21,7 +21,7 @@ void drawCaption(tr::Entity& button, tr::Draw& d, const std::string& text) {
 
 Turret* selectedTurret(tr::World& world) {
     MatchController* c = matchController(world);
-    return c ? dynamic_cast<Turret*>(world.get(c->ii_select)) : nullptr;
+    return c ? dynamic_cast<Turret*>(world.get(c->selection)) : nullptr;
 }
 
 // --- Upgrade -------------------------------------------------------------------------------
@@ -105,7 +105,7 @@ void SellButton::onLeftRelease() {
     MatchController* c = matchController(world());
     c->money += sellRefund(t->stats.price);
     t->destroy();
-    c->ii_select = {};
+    c->selection = {};
 }
 
 void SellButton::onDraw(tr::Draw& d) {

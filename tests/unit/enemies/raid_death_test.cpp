@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_kinds.h"
+#include "common/game_wide_values.h"
+#include "effects/effects_kinds.h"
+#include "enemies/enemies_kinds.h"
 #include "enemies/enemy.h"
-#include "game/game.h"
-#include "game/globals.h"
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -46,6 +48,7 @@ class RaidDeath : public ::testing::Test {
         w.globals()["graphics"] = 1;
         w.defineKind<game::MatchController>("test_controller", {.families = {"controller"}});
         game::registerEnemyKinds(w);
+        game::registerEffectKinds(w);
         game::registerCombatKinds(w);
         w.defineKind<Raider>("raider", {.families = {"enemy_parent"}, .sprite = "spr_boss_tank"});
         w.screens().add({"field", {{"test_controller", 0, 0}}});

@@ -1,8 +1,9 @@
 // Effects that play their animation once and are gone: the impact flashes, the stun marker and
 // the aircraft explosion. They stand where they were made; leaving the screen also ends them,
 // which only matters for a flash made outside it.
-#include "combat/combat_kinds.h"
-#include "game/layers.h"
+#include "common/layers.h"
+#include "effects/effects_kinds.h"
+#include "runtime/world.h"
 
 namespace game {
 

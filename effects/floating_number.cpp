@@ -1,11 +1,11 @@
-#include "combat/floating_number.h"
+#include "effects/floating_number.h"
 
 #include <cmath>
 #include <string>
 
-#include "combat/combat_kinds.h"
-#include "combat/hit_font.h"
-#include "game/layers.h"
+#include "common/layers.h"
+#include "effects/effects_kinds.h"
+#include "effects/hit_font.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // Explosions: each one a little bigger or smaller than the last, leaving a scorch mark.
-#include "combat/combat_kinds.h"
-#include "game/layers.h"
+#include "common/layers.h"
+#include "effects/effects_kinds.h"
+#include "runtime/world.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "combat/hit_font.h"
+#include "effects/hit_font.h"
 
 namespace {
 

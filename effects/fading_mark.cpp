@@ -1,8 +1,9 @@
 // Marks that stand or drift a little and fade until they are gone.
 #include <cmath>
 
-#include "combat/combat_kinds.h"
-#include "game/layers.h"
+#include "common/layers.h"
+#include "effects/effects_kinds.h"
+#include "runtime/world.h"
 
 namespace game {
 

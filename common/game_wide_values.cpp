@@ -1,4 +1,4 @@
-#include "game/globals.h"
+#include "common/game_wide_values.h"
 
 namespace game {
 

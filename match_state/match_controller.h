@@ -2,18 +2,24 @@
 // The match controller's record, as every other part of the game reaches it through the
 // family name `controller`.
 #include "runtime/entity.h"
+#include "runtime/road.h"
 
 namespace game {
 
 class MatchController : public tr::Entity {
-public:
+  public:
+    // `road` names the road the match's androids walk; none for a bare record.
+    explicit MatchController(const char* road = nullptr) : road_(road) {}
+
     double money = 400;
     double wave = 0;
     double wave_time = 0;
     double wave_enemies = 0;
     double hax = 7;
-    tr::EntityRef ii_select;
+    tr::EntityRef selection;  // the selected turret
     double bonus = 0;
+
+    const char* roadName() const { return road_; }
 
     void fields(tr::FieldVisitor& v) override {
         v.field("money", money);
@@ -21,12 +27,18 @@ public:
         v.field("wave_time", wave_time);
         v.field("wave_enemies", wave_enemies);
         v.field("hax", hax);
-        v.field("ii_select", ii_select);
+        v.field("ii_select", selection);
         v.field("bonus", bonus);
     }
+
+  private:
+    const char* road_;
 };
 
 // The running match's controller, or nullptr off a battlefield.
 MatchController* matchController(tr::World& world);
+
+// The road of the running match (the one its controller names), or kNoRoad off a battlefield.
+tr::RoadId matchRoad(tr::World& world);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "combat/hit_font.h"
+#include "effects/hit_font.h"
 
 namespace game {
 

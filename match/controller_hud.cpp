@@ -1,0 +1,41 @@
+// The controller's HUD along the top edge: gold, lives, the wave and its countdown.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "match/controller.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+// Whole numbers in plain decimal, a minus sign for negatives.
+std::string wholeNumber(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::floor(v)));
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+void Controller::onDraw(tr::Draw& d) {
+    static const tr::SpriteId money_icon = tr::spriteId("sprMoney");
+    static const tr::SpriteId shield_icon = tr::spriteId("sprShield");
+    const double lives = world().globals()["lives"];
+    d.sprite(money_icon, frame, 40, 5, 0.6, 0.6, 0, tr::colors::white, 1);
+    d.setColor(tr::colors::white);
+    d.setAlpha(1);
+    d.setFont("spritefont");
+    d.setHalign(tr::HAlign::Left);
+    d.text(70, 5, wholeNumber(money));
+    std::string line = "Wave: ";
+    line += wholeNumber(wave);
+    line += " => ";
+    line += wholeNumber(waves::countdownSeconds(row_->period, wave_time));
+    d.text(300, 5, std::move(line));
+    d.sprite(shield_icon, frame, 190, 5, 0.6, 0.6, 0, tr::colors::white, 1);
+    d.text(220, 5, wholeNumber(lives));
+}
+
+}  // namespace game
