@@ -2,6 +2,7 @@
 #include "combat/combat_kinds.h"
 #include "combat/projectile.h"
 #include "combat/shot_kinds.h"
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "effects/floating_number.h"
 #include "enemies/enemy.h"
@@ -91,11 +92,10 @@ class Shot : public Projectile {
 
 void registerShotKinds(tr::World& world) {
     // Every enemy kind belongs to enemy_parent, so one contact target covers them all.
-    for (const ShotKind& k : shotKinds())
-        world.defineKind<Shot>(
-            k.kind,
-            {.sprite = k.sprite, .layer = layer::kProjectiles, .contacts = {"enemy_parent"}},
-            [&k] { return std::make_unique<Shot>(k); });
+    defineKindPerRow<Shot>(world, shotKinds(), [](const ShotKind& k) {
+        return tr::KindSetup{
+            .sprite = k.sprite, .layer = layer::kProjectiles, .contacts = {"enemy_parent"}};
+    });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // What sets the six projectile kinds apart: look, sounds, what a hit does and shows.
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace game {
@@ -26,8 +27,13 @@ struct HitEffect {
     EffectSpot spot;
 };
 
+// The six projectile kinds, in the order of their rows.
+enum class ShotType { Piercing, Freezing, Stun, Poison, Teleport, Ultimate };
+inline constexpr size_t kShotTypeCount = 6;
+
 // One row per projectile kind.
 struct ShotKind {
+    ShotType type;
     const char* kind;
     const char* sprite;
     double animationRate;  // with the sprite's frame count, how long a missed shot flies

@@ -1,4 +1,5 @@
 // Explosions: each one a little bigger or smaller than the last, leaving a scorch mark.
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "effects/effects_kinds.h"
 #include "runtime/world.h"
@@ -39,9 +40,9 @@ class Explosion : public tr::Entity {
 }  // namespace
 
 void registerExplosionKinds(tr::World& world) {
-    for (const ExplosionKind& k : kExplosions)
-        world.defineKind<Explosion>(k.kind, {.sprite = k.sprite, .layer = layer::kEffects},
-                                    [&k] { return std::make_unique<Explosion>(k); });
+    defineKindPerRow<Explosion>(world, kExplosions, [](const ExplosionKind& k) {
+        return tr::KindSetup{.sprite = k.sprite, .layer = layer::kEffects};
+    });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Marks that stand or drift a little and fade until they are gone.
 #include <cmath>
 
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "effects/effects_kinds.h"
 #include "runtime/world.h"
@@ -49,9 +50,9 @@ class FadingMark : public tr::Entity {
 }  // namespace
 
 void registerFadingMarkKinds(tr::World& world) {
-    for (const FadingMarkKind& k : kFadingMarks)
-        world.defineKind<FadingMark>(k.kind, {.sprite = k.sprite, .layer = k.layer},
-                                     [&k] { return std::make_unique<FadingMark>(k); });
+    defineKindPerRow<FadingMark>(world, kFadingMarks, [](const FadingMarkKind& k) {
+        return tr::KindSetup{.sprite = k.sprite, .layer = k.layer};
+    });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Effects that play their animation once and are gone: the impact flashes, the stun marker and
 // the aircraft explosion. They stand where they were made; leaving the screen also ends them,
 // which only matters for a flash made outside it.
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "effects/effects_kinds.h"
 #include "runtime/world.h"
@@ -39,9 +40,9 @@ class Flash : public tr::Entity {
 }  // namespace
 
 void registerFlashKinds(tr::World& world) {
-    for (const FlashKind& k : kFlashes)
-        world.defineKind<Flash>(k.kind, {.sprite = k.sprite, .layer = layer::kEffects},
-                                [&k] { return std::make_unique<Flash>(k); });
+    defineKindPerRow<Flash>(world, kFlashes, [](const FlashKind& k) {
+        return tr::KindSetup{.sprite = k.sprite, .layer = layer::kEffects};
+    });
 }
 
 }  // namespace game

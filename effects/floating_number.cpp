@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "effects/effects_kinds.h"
 #include "effects/hit_font.h"
@@ -44,10 +45,9 @@ void showNumber(tr::World& world, const char* kind, double x, double y, double v
 }
 
 void registerNumberKinds(tr::World& world) {
-    for (const NumberStyle& style : kNumberStyles)
-        world.defineKind<FloatingNumber>(style.kind, {.layer = layer::kEffects}, [&style] {
-            return std::make_unique<FloatingNumber>(style);
-        });
+    defineKindPerRow<FloatingNumber>(world, kNumberStyles, [](const NumberStyle&) {
+        return tr::KindSetup{.layer = layer::kEffects};
+    });
 }
 
 }  // namespace game

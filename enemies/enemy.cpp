@@ -49,9 +49,9 @@ void Enemy::fields(tr::FieldVisitor& v) {
     v.field("frozen", frozen);
     v.field("stuned", stuned);
     v.field("overtime", overtime);
-    v.field("al", al);
+    v.field("al", poisonTicks);
     v.field("ringle", ringle);
-    v.field("in", in);
+    v.field("in", hovered);
 }
 
 void Enemy::initRecord() {
@@ -60,19 +60,11 @@ void Enemy::initRecord() {
     maxhp = traits_.hpPerHax * (c ? c->hax : 0);
     hp = maxhp;
     myspeed = traits_.myspeed;
-    in = 0;
+    hovered = 0;
     frozen = 0;
     overtime = 0;
-    al = 0;
+    poisonTicks = 0;
     stuned = 0;
-}
-
-void Enemy::onBeginFrame() {
-    in = 0;
-}
-
-void Enemy::onPointerOver() {
-    in = 1;
 }
 
 void Enemy::leak() {
@@ -83,10 +75,10 @@ void Enemy::leak() {
 
 void Enemy::onDraw(tr::Draw& d) {
     static const tr::SpriteId glow = tr::spriteId("spr_glow");
-    const bool hovered = in == 1;
-    const double scale = hovered ? 1.25 : 1;
+    const bool hover = hovered == 1;
+    const double scale = hover ? 1.25 : 1;
     d.sprite(sprite(), frame, x(), y(), scale, scale, direction(), tr::colors::white,
-             hovered ? 0.75 : 1);
+             hover ? 0.75 : 1);
     if (frozen > 0) {
         tr::SpriteId overlay = overlaySprite(traits_);
         if (overlay != tr::kNoSprite)

@@ -1,28 +1,29 @@
 #pragma once
 // The enemy record every enemy kind carries, and what all enemies share: hover, health bar,
 // status effects, poison ticks and the death in the enemy's next update.
+#include "common/hoverable.h"
 #include "runtime/entity.h"
 
 namespace game {
 
 // What differs between enemy kinds (one row per kind; the android's row is kAndroidTraits).
 struct EnemyTraits {
-    double hpPerHax = 1;            // hp and maxhp at creation = hpPerHax x the controller's hax
+    double hpPerHax = 1;  // hp and maxhp at creation = hpPerHax x the controller's hax
     double myspeed = 1.5;
-    int poisonRunEnd = 8;           // a poison run ends when `al` reaches this after a tick
+    int poisonRunEnd = 8;  // a poison run ends when its ticks reach this
     const char* killCounter = "soldiercounter";
     const char* debrisKind = "android_e";
     double debrisSpeed = 2;
     const char* explosionKind = nullptr;  // created at death beside the debris; none for androids
-    bool androidBounty = true;      // ceil(wave / 3 + 6); otherwise wave + bountyAddend
+    bool androidBounty = true;            // ceil(wave / 3 + 6); otherwise wave + bountyAddend
     double bountyAddend = 0;
-    const char* frostOverlay = nullptr;   // drawn over the body while frozen
-    const char* achievement = nullptr;    // granted at the first kill ("Ach1", "Ach2")
+    const char* frostOverlay = nullptr;  // drawn over the body while frozen
+    const char* achievement = nullptr;   // granted at the first kill ("Ach1", "Ach2")
     const char* toastKind = nullptr;
 };
 
-class Enemy : public tr::Entity {
-public:
+class Enemy : public HoverableEntity {
+  public:
     explicit Enemy(const EnemyTraits& traits) : traits_(traits) {}
 
     // The enemy record.
@@ -32,19 +33,16 @@ public:
     double frozen = 0;
     double stuned = 0;
     double overtime = 0;
-    double al = 0;
+    double poisonTicks = 0;  // ticks of the running poison run; 0 while none runs
     double ringle = 0;
-    double in = 0;
 
     const EnemyTraits& traits() const { return traits_; }
 
     void fields(tr::FieldVisitor& v) override;  // enemy.cpp
-    void onBeginFrame() override;               // enemy.cpp: hover flag cleared
-    void onPointerOver() override;              // enemy.cpp: hover flag set
-    void onTimer(int timer) override;           // enemy_damage.cpp: 0 ends slow and stun, 1 ticks poison
-    void onDraw(tr::Draw& d) override;          // enemy.cpp: body, frost overlay, health bar
+    void onTimer(int timer) override;   // enemy_damage.cpp: 0 ends slow and stun, 1 ticks poison
+    void onDraw(tr::Draw& d) override;  // enemy.cpp: body, frost overlay, health bar
 
-protected:
+  protected:
     // Fills the record at creation from the traits and the controller's hax (enemy.cpp).
     void initRecord();
     // The death step: if hp <= 0, counter, debris, bounty, the all-time gold and removal
@@ -57,7 +55,7 @@ protected:
     // A leak: one life lost, removal, the sound (enemy.cpp).
     void leak();
 
-private:
+  private:
     const EnemyTraits& traits_;
 };
 

@@ -37,11 +37,11 @@ void Enemy::onTimer(int timer) {
             world().create("posion_e", x(), y());
             showNumber(world(), "number_posion", x(), y() - 10, dose);
         }
-        al += 1;
-        if (al < traits_.poisonRunEnd) {
+        poisonTicks += 1;
+        if (poisonTicks < traits_.poisonRunEnd) {
             setTimer(1, kPoisonTickFrames);
         } else {
-            al = 0;
+            poisonTicks = 0;
             overtime = 0;
         }
     }
@@ -79,8 +79,8 @@ void Enemy::shedFrost() {
 }
 
 void Enemy::startPoison() {
-    if (overtime > 0 && al == 0) {
-        al = 1;
+    if (overtime > 0 && poisonTicks == 0) {
+        poisonTicks = 1;
         setTimer(1, kPoisonTickFrames);
     }
 }

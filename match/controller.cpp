@@ -1,5 +1,6 @@
 #include "match/controller.h"
 
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
 #include "common/sound_volumes.h"
@@ -97,10 +98,10 @@ void Controller::gameOver() {
 }
 
 void registerControllerKinds(tr::World& world) {
-    for (const DifficultyRow& row : difficulties())
-        world.defineKind<Controller>(row.controllerKind,
-                                     {.families = {"controller"}, .layer = layer::kHud},
-                                     [&row] { return std::make_unique<Controller>(row); });
+    defineKindPerRow<Controller>(
+        world, difficulties(), &DifficultyRow::controllerKind, [](const DifficultyRow&) {
+            return tr::KindSetup{.families = {"controller"}, .layer = layer::kHud};
+        });
 }
 
 }  // namespace game

@@ -43,29 +43,21 @@ void buildTurret(tr::Entity& button, const char* turret, double price, bool clea
 
 void BuildButton::fields(tr::FieldVisitor& v) {
     v.field("price", price);
-    v.field(kind_.hoverField, hover);
+    v.field(kind_.hoverField, hovered);
 }
 
 void BuildButton::onCreate() {
     animationRate = 0;
-    price = kind_.price;
-    hover = 0;
-}
-
-void BuildButton::onBeginFrame() {
-    hover = 0;
-}
-
-void BuildButton::onPointerOver() {
-    hover = 1;
+    price = kind_.turret->start.price;
+    hovered = 0;
 }
 
 void BuildButton::onLeftPress() {
-    if (!kind_.onRelease) buildTurret(*this, kind_.turret, price, true);
+    if (!kind_.onRelease) buildTurret(*this, kind_.turret->kind, price, true);
 }
 
 void BuildButton::onLeftRelease() {
-    if (kind_.onRelease) buildTurret(*this, kind_.turret, price, true);
+    if (kind_.onRelease) buildTurret(*this, kind_.turret->kind, price, true);
 }
 
 void BuildButton::onPointerEnter() {
@@ -81,10 +73,10 @@ void BuildButton::onPointerLeave() {
 }
 
 void BuildButton::onDraw(tr::Draw& d) {
-    double hoverFrame = hover == 1 ? 1 : 0;
+    double hoverFrame = hovered == 1 ? 1 : 0;
     if (kind_.enterLeaveLook) d.sprite(sprite(), frame, x(), y());
     d.sprite(sprite(), hoverFrame, x(), y());
-    if (hover == 1) {
+    if (hovered == 1) {
         if (kind_.caption == PriceCaption::DollarAbove) {
             whiteLeftText(d, "fnt_Achievements");
             d.text(x() - 7, y() - 40, "$");
@@ -145,7 +137,7 @@ void ShopButton::fields(tr::FieldVisitor& v) {
 void ShopButton::onCreate() {
     animationRate = 0;
     bt1 = 0;
-    price = kind_.price;
+    price = kind_.turret->start.price;
 }
 
 void ShopButton::onUpdate() {
@@ -165,7 +157,7 @@ void ShopButton::onPointerLeave() {
 }
 
 void ShopButton::onLeftPress() {
-    buildTurret(*this, kind_.turret, price, kind_.clearsSelection);
+    buildTurret(*this, kind_.turret->kind, price, kind_.clearsSelection);
 }
 
 void ShopButton::onDraw(tr::Draw& d) {

@@ -2,7 +2,9 @@
 // Buying turrets: the build bar, the touch shop of phone-class devices and the refusal marker.
 #include <array>
 
+#include "common/hoverable.h"
 #include "runtime/entity.h"
+#include "turrets/turret_kinds.h"
 
 namespace game {
 
@@ -16,42 +18,84 @@ enum class PriceCaption {
 struct BuildButtonKind {
     const char* kind;
     const char* sprite;
-    const char* turret;
-    double price;
-    bool onRelease;  // the two dear kinds are bought on release, the rest on press
+    const TurretKind* turret;  // what it buys, and for how much
+    bool onRelease;            // the two dear kinds are bought on release, the rest on press
     PriceCaption caption;
     const char* hoverField;
     bool enterLeaveLook;  // switches its frame on enter and leave, and shows its turret
 };
 
-// clang-format off
 inline constexpr std::array<BuildButtonKind, 6> kBuildButtons{{
-    {"btn_piercing_cannon", "spr_btn_piercing_cannon", "piercing_cannon", 100,  false, PriceCaption::DollarAbove, "in1", true},
-    {"btn_freezing_cannon", "spr_btn_freezing_cannon", "freezing_cannon", 100,  false, PriceCaption::DollarAbove, "in",  false},
-    {"btn_posion_cannon",   "spr_btn_posion_cannon",   "posion_cannon",   150,  false, PriceCaption::DollarAbove, "in",  false},
-    {"btn_stuning_tower",   "spr_btn_stuning_tower",   "stuning_cannon",  200,  false, PriceCaption::DollarAbove, "in",  false},
-    {"btn_teleporter",      "spr_btn_teleporter",      "teleporter",      1200, true,  PriceCaption::PlainBelow,  "in",  false},
-    {"btn_ultimate",        "spr_btn_ultimate",        "ultimatron",      5000, true,  PriceCaption::PlainBelow,  "in",  false},
+    {.kind = "btn_piercing_cannon",
+     .sprite = "spr_btn_piercing_cannon",
+     .turret = turretKind("piercing_cannon"),
+     .onRelease = false,
+     .caption = PriceCaption::DollarAbove,
+     .hoverField = "in1",
+     .enterLeaveLook = true},
+    {.kind = "btn_freezing_cannon",
+     .sprite = "spr_btn_freezing_cannon",
+     .turret = turretKind("freezing_cannon"),
+     .onRelease = false,
+     .caption = PriceCaption::DollarAbove,
+     .hoverField = "in",
+     .enterLeaveLook = false},
+    {.kind = "btn_posion_cannon",
+     .sprite = "spr_btn_posion_cannon",
+     .turret = turretKind("posion_cannon"),
+     .onRelease = false,
+     .caption = PriceCaption::DollarAbove,
+     .hoverField = "in",
+     .enterLeaveLook = false},
+    {.kind = "btn_stuning_tower",
+     .sprite = "spr_btn_stuning_tower",
+     .turret = turretKind("stuning_cannon"),
+     .onRelease = false,
+     .caption = PriceCaption::DollarAbove,
+     .hoverField = "in",
+     .enterLeaveLook = false},
+    {.kind = "btn_teleporter",
+     .sprite = "spr_btn_teleporter",
+     .turret = turretKind("teleporter"),
+     .onRelease = true,
+     .caption = PriceCaption::PlainBelow,
+     .hoverField = "in",
+     .enterLeaveLook = false},
+    {.kind = "btn_ultimate",
+     .sprite = "spr_btn_ultimate",
+     .turret = turretKind("ultimatron"),
+     .onRelease = true,
+     .caption = PriceCaption::PlainBelow,
+     .hoverField = "in",
+     .enterLeaveLook = false},
 }};
-// clang-format on
 
 // One touch shop button's differences.
 struct ShopButtonKind {
     const char* kind;
-    const char* turret;
-    double price;
+    const TurretKind* turret;  // what it buys, and for how much
     const char* bodySprite;
     bool clearsSelection;
 };
 
-// clang-format off
 inline constexpr std::array<ShopButtonKind, 4> kShopButtons{{
-    {"object85", "piercing_cannon", 100, "spr_redturretbody",    false},
-    {"object86", "freezing_cannon", 100, "spr_blueturretbody",   true},
-    {"object87", "posion_cannon",   150, "spr_greenturretbody",  true},
-    {"object88", "stuning_cannon",  200, "spr_purpleturretbody", true},
+    {.kind = "object85",
+     .turret = turretKind("piercing_cannon"),
+     .bodySprite = "spr_redturretbody",
+     .clearsSelection = false},
+    {.kind = "object86",
+     .turret = turretKind("freezing_cannon"),
+     .bodySprite = "spr_blueturretbody",
+     .clearsSelection = true},
+    {.kind = "object87",
+     .turret = turretKind("posion_cannon"),
+     .bodySprite = "spr_greenturretbody",
+     .clearsSelection = true},
+    {.kind = "object88",
+     .turret = turretKind("stuning_cannon"),
+     .bodySprite = "spr_purpleturretbody",
+     .clearsSelection = true},
 }};
-// clang-format on
 
 // Where the refusal marker shows: the centre of the screen.
 inline constexpr double kRefusalX = 400, kRefusalY = 240;
@@ -61,18 +105,15 @@ inline constexpr double kRefusalX = 400, kRefusalY = 240;
 void buildTurret(tr::Entity& button, const char* turret, double price, bool clearsSelection);
 
 // A build bar button.
-class BuildButton : public tr::Entity {
+class BuildButton : public HoverableEntity {
   public:
     // A build bar button as `kind` describes it.
     explicit BuildButton(const BuildButtonKind& kind) : kind_(kind) {}
 
     double price = 0;  // gold needed to buy a preview
-    double hover = 0;  // `in1` or `in` by kind: pointer over it with no button held
 
-    void fields(tr::FieldVisitor& v) override;  // price and the hover flag
+    void fields(tr::FieldVisitor& v) override;  // price and the hover flag (`in1` or `in`)
     void onCreate() override;                   // still frame, price from the row
-    void onBeginFrame() override;               // hover flag cleared
-    void onPointerOver() override;              // hover flag set
     void onLeftPress() override;                // buys, for the kinds bought on press
     void onLeftRelease() override;              // buys, for the two dear kinds
     void onPointerEnter() override;             // pressed look, for the piercing button

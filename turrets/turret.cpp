@@ -15,8 +15,8 @@ void Turret::fields(tr::FieldVisitor& v) {
     v.field("active", active);
     v.field("coll_path", coll_path);
     v.field("selected", selected);
-    v.field("troll", troll);
-    v.field("al", al);
+    v.field("troll", pulse);
+    v.field("al", pulseFalling);
     v.field("bulletspeed", bulletspeed);
     v.field("range", stats.range);
     v.field("rate", stats.rate);
@@ -37,8 +37,8 @@ void Turret::onCreate() {
     active = 1;
     coll_path = 1;
     selected = 0;
-    troll = 50;
-    al = 0;
+    pulse = 50;
+    pulseFalling = 0;
     bulletspeed = kind_.bulletspeed;
     name = kind_.name;
     stats = kind_.start;
@@ -102,7 +102,7 @@ void Turret::onUpdate() {
     } else {
         aimAndFire();
     }
-    pulse();
+    stepPulse();
 }
 
 void Turret::aimAndFire() {
@@ -149,11 +149,11 @@ void Turret::fire(tr::Entity& enemy) {
     if (kind_.handed & kHandsStun) p->stunfor = stats.stunfor;
 }
 
-void Turret::pulse() {
-    if (troll < 100 && al == 0) troll += 2;
-    if (troll > 99 && al == 0) al = 1;
-    if (troll > 0 && al == 1) troll -= 2;
-    if (troll < 1 && al == 1) al = 0;
+void Turret::stepPulse() {
+    if (pulse < 100 && pulseFalling == 0) pulse += 2;
+    if (pulse > 99 && pulseFalling == 0) pulseFalling = 1;
+    if (pulse > 0 && pulseFalling == 1) pulse -= 2;
+    if (pulse < 1 && pulseFalling == 1) pulseFalling = 0;
 }
 
 void Turret::onContact(tr::Entity& /*other*/) {
@@ -184,11 +184,11 @@ void Turret::onDraw(tr::Draw& d) {
     } else {
         d.sprite(sprite(), frame, x(), y(), 1.25, 1.25, angle, tr::colors::white, 0.75);
         d.setColor(tr::colors::white);
-        d.setAlpha(troll / 100);
+        d.setAlpha(pulse / 100);
         d.circle(x(), y(), stats.range);
     }
     d.setColor(tr::colors::yellow);
-    d.setAlpha(troll / 100);
+    d.setAlpha(pulse / 100);
     d.setFont("fnt_smalltext");
     d.setHalign(tr::HAlign::Left);
     d.text(x(), y() + 10, wholeNumberText(stats.level));

@@ -11,16 +11,16 @@ class Turret : public tr::Entity {
     // A turret of the kind that `kind` describes.
     explicit Turret(const TurretKind& kind) : kind_(kind) {}
 
-    double firing = 0;       // cooldown counter; 0 means ready
-    tr::EntityRef target;    // the enemy aimed at
-    double active = 1;       // 0 while a preview
-    double coll_path = 1;    // 1 while the preview may not be placed
-    double selected = 0;     // 1 on the selected turret
-    double troll = 50;       // pulse, 0 to 100, the level number's and range circle's opacity
-    double al = 0;           // pulse direction: 0 rising, 1 falling
-    double bulletspeed = 0;  // speed given to each shot
-    std::string name;        // display name of the kind
-    TurretStats stats;       // what upgrades rewrite: damage, range, rate, price, level...
+    double firing = 0;        // cooldown counter; 0 means ready
+    tr::EntityRef target;     // the enemy aimed at
+    double active = 1;        // 0 while a preview
+    double coll_path = 1;     // 1 while the preview may not be placed
+    double selected = 0;      // 1 on the selected turret
+    double pulse = 50;        // 0 to 100: the level number's and range circle's opacity
+    double pulseFalling = 0;  // 1 while the pulse falls
+    double bulletspeed = 0;   // speed given to each shot
+    std::string name;         // display name of the kind
+    TurretStats stats;        // what upgrades rewrite: damage, range, rate, price, level...
 
     // Its kind's row of differences.
     const TurretKind& turretKind() const { return kind_; }
@@ -41,7 +41,7 @@ class Turret : public tr::Entity {
     void select();
     void aimAndFire();
     void fire(tr::Entity& enemy);
-    void pulse();
+    void stepPulse();
 
     const TurretKind& kind_;
 };

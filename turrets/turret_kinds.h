@@ -2,6 +2,7 @@
 // The six turret kinds: one row of differences per kind, read by the one turret class.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "turrets/turret_rules.h"
@@ -77,6 +78,14 @@ inline constexpr std::array<TurretKind, 6> kTurretKinds{{
      kDearBlocking},
 }};
 // clang-format on
+
+// The row of a turret kind by its name, for the tables that refer to one; a name without a row
+// does not compile.
+consteval const TurretKind* turretKind(std::string_view kind) {
+    for (const auto& k : kTurretKinds)
+        if (kind == k.kind) return &k;
+    throw "no turret kind of this name";
+}
 
 // The row of a turret kind by its name, or nullptr.
 const TurretKind* findTurretKind(const std::string& kind);

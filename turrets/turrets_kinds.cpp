@@ -1,4 +1,5 @@
 #include "turrets/turrets_kinds.h"
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
 #include "common/screens.h"
@@ -19,31 +20,26 @@ void defineTurrets(tr::World& world) {
     world.defineFamily("enemy_parent");
     world.defineFamily("btn_parent");
     auto exists = [&world](const std::string& n) { return world.kinds().resolve(n).valid(); };
-    for (const auto& k : kTurretKinds) {
-        world.defineKind<Turret>(k.kind,
-                                 {.families = {"turret_parent"},
-                                  .sprite = k.idleSprite,
-                                  .layer = layer::kTurrets,
-                                  .contacts = blockingContactNames(k.blocking, exists)},
-                                 [&k] { return std::make_unique<Turret>(k); });
-    }
+    defineKindPerRow<Turret>(world, kTurretKinds, [&exists](const TurretKind& k) {
+        return tr::KindSetup{.families = {"turret_parent"},
+                             .sprite = k.idleSprite,
+                             .layer = layer::kTurrets,
+                             .contacts = blockingContactNames(k.blocking, exists)};
+    });
 }
 
 // Every build control is a member of btn_parent: a left press on one keeps the selection unless
 // its own action clears it, and a preview cannot be set down on one.
 void defineControls(tr::World& world) {
-    for (const auto& b : kBuildButtons) {
-        world.defineKind<BuildButton>(
-            b.kind, {.families = {"btn_parent"}, .sprite = b.sprite, .layer = layer::kControls},
-            [&b] { return std::make_unique<BuildButton>(b); });
-    }
-    for (const auto& b : kShopButtons) {
-        world.defineKind<ShopButton>(b.kind,
-                                     {.families = {"btn_parent"},
-                                      .sprite = "spr_btn_piercing_cannon",
-                                      .layer = layer::kControls},
-                                     [&b] { return std::make_unique<ShopButton>(b); });
-    }
+    defineKindPerRow<BuildButton>(world, kBuildButtons, [](const BuildButtonKind& b) {
+        return tr::KindSetup{
+            .families = {"btn_parent"}, .sprite = b.sprite, .layer = layer::kControls};
+    });
+    defineKindPerRow<ShopButton>(world, kShopButtons, [](const ShopButtonKind&) {
+        return tr::KindSetup{.families = {"btn_parent"},
+                             .sprite = "spr_btn_piercing_cannon",
+                             .layer = layer::kControls};
+    });
     world.defineKind<ShopToggle>(
         "objBuy", {.families = {"btn_parent"}, .sprite = "spr_buy", .layer = layer::kControls});
     world.defineKind<UpgradeButton>(

@@ -28,21 +28,13 @@ Turret* selectedTurret(tr::World& world) {
 
 void UpgradeButton::fields(tr::FieldVisitor& v) {
     v.field("price", price);
-    v.field("in", in);
+    v.field("in", hovered);
 }
 
 void UpgradeButton::onCreate() {
     animationRate = 0;
     price = 0.0;
-    in = 0;
-}
-
-void UpgradeButton::onBeginFrame() {
-    in = 0;
-}
-
-void UpgradeButton::onPointerOver() {
-    in = 1;
+    hovered = 0;
 }
 
 void UpgradeButton::onUpdate() {
@@ -73,26 +65,18 @@ void UpgradeButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     const double* cost = std::get_if<double>(&price);
     drawCaption(*this, d, dollarText(cost ? wholeNumberText(*cost) : std::get<std::string>(price)));
-    frame = in == 1 ? 1 : 0;
+    frame = hovered == 1 ? 1 : 0;
 }
 
 // --- Sell ------------------------------------------------------------------------------------
 
 void SellButton::fields(tr::FieldVisitor& v) {
-    v.field("in", in);
+    v.field("in", hovered);
 }
 
 void SellButton::onCreate() {
     animationRate = 0;
-    in = 0;
-}
-
-void SellButton::onBeginFrame() {
-    in = 0;
-}
-
-void SellButton::onPointerOver() {
-    in = 1;
+    hovered = 0;
 }
 
 void SellButton::onUpdate() {
@@ -113,7 +97,7 @@ void SellButton::onDraw(tr::Draw& d) {
     // Its own colour, so the caption does not depend on what drew just before it.
     Turret* t = selectedTurret(world());
     if (t) drawCaption(*this, d, dollarText(wholeNumberText(sellRefund(t->stats.price))));
-    frame = in == 1 ? 1 : 0;
+    frame = hovered == 1 ? 1 : 0;
 }
 
 }  // namespace game

@@ -104,7 +104,7 @@ TEST_F(RaidDeath, APoisonRunHasElevenTicks) {
     }
     EXPECT_EQ(ticks, 11);
     EXPECT_DOUBLE_EQ(raider->hp, 1000 - 11 * 4);
-    EXPECT_DOUBLE_EQ(raider->al, 0);
+    EXPECT_DOUBLE_EQ(raider->poisonTicks, 0);
 }
 
 }  // namespace
