@@ -5,7 +5,7 @@
 namespace game {
 
 class Projectile : public tr::Entity {
-public:
+  public:
     double damage = 0;
     double freeze = 0;
     double freezefor = 0;

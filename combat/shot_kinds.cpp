@@ -1,5 +1,7 @@
 #include "combat/shot_kinds.h"
 
+#include "common/table_order.h"
+
 namespace game {
 
 namespace {
@@ -87,12 +89,8 @@ constexpr std::array<ShotKind, kShotTypeCount> kShotKinds = {{
      .facesItsFlight = false},
 }};
 
-constexpr bool oneRowPerShotTypeInOrder() {
-    for (size_t i = 0; i < kShotKinds.size(); ++i)
-        if (kShotKinds[i].type != static_cast<ShotType>(i)) return false;
-    return true;
-}
-static_assert(oneRowPerShotTypeInOrder(), "one row per shot type, in the enum's order");
+static_assert(rowsFollowEnum(kShotKinds, &ShotKind::type),
+              "one row per shot type, in the enum's order");
 
 }  // namespace
 

@@ -11,7 +11,7 @@ void Title::onCreate() {
     tr::Globals& g = w.globals();
     w.leaderboard().signIn();
     if (w.device().os() == tr::Os::Ios) w.ads().banner(0, 0, 0);
-    // The glyph sheet is the sprite the game data numbers 137: frame 0 is '!' (code 33).
+    // The sprite font's glyph sheet starts at '!' (code 33) in its frame 0.
     g["spritefont"] = w.renderer().buildSpriteFont(tr::spriteId("spr_font_glyphs"), 33, 2);
     g["arcadeselected"] = 0;
     g["sendwave"] = 0;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/table_order.h"
+
 namespace game {
 
 namespace {
@@ -263,12 +265,8 @@ constexpr std::array<DifficultyRow, kDifficultyCount> kRows = {{
      .order = kExtremeOrder},
 }};
 
-constexpr bool oneRowPerDifficultyInOrder() {
-    for (size_t i = 0; i < kRows.size(); ++i)
-        if (kRows[i].difficulty != static_cast<Difficulty>(i)) return false;
-    return true;
-}
-static_assert(oneRowPerDifficultyInOrder(), "one row per difficulty, in the enum's order");
+static_assert(rowsFollowEnum(kRows, &DifficultyRow::difficulty),
+              "one row per difficulty, in the enum's order");
 
 }  // namespace
 

@@ -18,21 +18,19 @@ enum HandedFields : unsigned {
 };
 
 // Groups of kinds whose contact marks a preview blocked, and that a preview must be off before
-// it can be placed. The game data numbers them; here each number stands for these kinds (see
-// blockingContactNames):
-//   2  the other turrets (turret_parent), by their hit box,
-//   42 the road markers (path_marker), by their hit box,
-//   3  the scenery that fills space: rock and tree,
-//   53, 54 the controls: the family btn_parent (build bar, touch shop, upgrade, sell) and the
-//      next-wave button. The data tells two groups of controls apart; this game has one, so
-//      both numbers name it.
+// it can be placed (blockingContactNames gives their kind and family names):
+//   turrets   the other turrets (turret_parent), by their hit box,
+//   road      the road markers (path_marker), by their hit box,
+//   scenery   what fills space: rock and tree,
+//   controls  the family btn_parent (build bar, touch shop, upgrade, sell) and the next-wave
+//             button.
 // So every kind keeps clear of turrets, road and controls, and the four cheaper cannons of the
 // scenery too; the teleporter and the ultimatron may stand on a rock or a tree.
 enum BlockingGroup : unsigned {
-    kBlockTurrets = 1u << 0,   // 2
-    kBlockRoad = 1u << 1,      // 42
-    kBlockScenery = 1u << 2,   // 3
-    kBlockControls = 1u << 3,  // 53, 54
+    kBlockTurrets = 1u << 0,
+    kBlockRoad = 1u << 1,
+    kBlockScenery = 1u << 2,
+    kBlockControls = 1u << 3,
 };
 
 // One turret kind's differences from the others.
@@ -52,30 +50,30 @@ struct TurretKind {
     unsigned blocking;         // BlockingGroup bits
 };
 
-// 53 or 54, 42, 3, 2: the four cheaper cannons.
-inline constexpr unsigned kCannonBlocking =
+// The four cheaper cannons.
+inline constexpr unsigned kBlockedByAll =
     kBlockControls | kBlockRoad | kBlockScenery | kBlockTurrets;
-// 53 or 54, 42, 2: the teleporter and the ultimatron.
-inline constexpr unsigned kDearBlocking = kBlockControls | kBlockRoad | kBlockTurrets;
+// The teleporter and the ultimatron.
+inline constexpr unsigned kBlockedByAllButScenery = kBlockControls | kBlockRoad | kBlockTurrets;
 
 // clang-format off
 inline constexpr std::array<TurretKind, 6> kTurretKinds{{
     //                                  mindamage difference range rate  freeze freezefor stunfor overtime price
     {"piercing_cannon", "Piercing Cannon", 7.5, {12,  5,   130, 0.4,  0,    0,   0,  0,  100}, "piercing", kHandsNothing,
-     "spr_redturret", "spr_redturret_atk", "spr_piercing_cannon_b", 32, "snd_drill", "redturretach", kCannonBlocking},
+     "spr_redturret", "spr_redturret_atk", "spr_piercing_cannon_b", 32, "snd_drill", "redturretach", kBlockedByAll},
     {"freezing_cannon", "Freezing Cannon", 6,   {3,   5,   130, 0.8,  0.8,  90,  0,  0,  100}, "freezing", kHandsFreeze,
-     "spr_blueturret", "spr_blueturret_atk", "spr_freezing_cannon_b", 32, "snd_drill", "blueturretach", kCannonBlocking},
+     "spr_blueturret", "spr_blueturret_atk", "spr_freezing_cannon_b", 32, "snd_drill", "blueturretach", kBlockedByAll},
     {"posion_cannon",   "Posion Cannon",   9,   {3,   4,   145, 0.5,  0,    0,   0,  35, 150}, "posion", kHandsOvertime,
-     "spr_greenturret", "spr_greenturret_atk", "spr_posion_cannon_b", 32, "snd_drill", "greenturretach", kCannonBlocking},
+     "spr_greenturret", "spr_greenturret_atk", "spr_posion_cannon_b", 32, "snd_drill", "greenturretach", kBlockedByAll},
     {"stuning_cannon",  "Electrocannon",   12,  {7,   12,  135, 0.4,  0,    0,   90, 0,  200}, "stun", kHandsStun,
      "spr_purpleturret", "spr_purpleturret_atk", "spr_freezing_cannon_b", 32, "snd_drill", "stunturretach",
-     kCannonBlocking},
+     kBlockedByAll},
     {"teleporter",      "Teleporter",      15,  {15,  35,  90,  0.65, 0,    0,   0,  0,  1200}, "teleport", kHandsNothing,
      "spr_teleporter", "spr_teleporter_atk", "spr_piercing_cannon_b", 32, nullptr, nullptr,
-     kDearBlocking},
+     kBlockedByAllButScenery},
     {"ultimatron",      "Ultimatron",      10,  {650, 150, 90,  0.4,  0.75, 300, 0,  0,  5000}, "ultimate", kHandsFreeze,
      "spr_ultimate", "spr_ultimate_atk", "spr_ultimate_b", 96, nullptr, nullptr,
-     kDearBlocking},
+     kBlockedByAllButScenery},
 }};
 // clang-format on
 

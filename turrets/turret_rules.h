@@ -1,5 +1,5 @@
 #pragma once
-// The turret's pure rules: the upgrade step, the sell refund, the shot cadence and the lead.
+// The turret's arithmetic: the upgrade step, the sell refund, the shot cadence and the lead.
 #include <string>
 
 namespace game {

@@ -18,7 +18,6 @@ using testing_support::Scenario;
 
 namespace {
 
-
 struct HitCase {
     const char* kind;
     std::vector<const char*> firingSounds;

@@ -20,7 +20,6 @@ using testing_support::Scenario;
 
 namespace {
 
-
 // The first android of a dump; the test fails if there is none.
 Json android(Scenario& s) {
     Json d = s.dump();

@@ -92,8 +92,8 @@ TEST_F(AndroidOnEasy, HealthBarFrameFollowsTheHitPointsLeft) {
         s.run("set android_easy.hp 0\nstep 1\ncreate android_easy 0 88\nset android_easy.hp 10");
         Json a = entityOf(s.dump(), "android_easy");
         s.run("create piercing " + std::to_string(a["x"].num()) + " " +
-              std::to_string(a["y"].num()) + "\nset piercing.damage " +
-              std::to_string(10 - left) + "\nstep 1");
+              std::to_string(a["y"].num()) + "\nset piercing.damage " + std::to_string(10 - left) +
+              "\nstep 1");
         Json d = s.dump();
         ASSERT_EQ(fieldsOf(d, "android_easy")["hp"].num(), left);
         auto bar = spritesNamed(d, "spr_glow");

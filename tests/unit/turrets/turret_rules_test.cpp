@@ -1,4 +1,4 @@
-// The turret's pure rules: upgrade step, refund, cadence and lead, against the game's tables.
+// The turret's arithmetic: upgrade step, refund, cadence and lead, against the turret table.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -190,11 +190,11 @@ TEST(Lead, AimsAheadAlongTheTargetsDirection) {
 
 TEST(BlockingContacts, LeavesOutNamesThatAreNotDeclared) {
     auto onlyFamilies = [](const std::string& n) { return n.find("_parent") != std::string::npos; };
-    auto names = game::blockingContactNames(game::kCannonBlocking, onlyFamilies);
+    auto names = game::blockingContactNames(game::kBlockedByAll, onlyFamilies);
     EXPECT_EQ(names, (std::vector<std::string>{"turret_parent", "btn_parent"}));
     auto all = [](const std::string&) { return true; };
     EXPECT_EQ(
-        game::blockingContactNames(game::kDearBlocking, all),
+        game::blockingContactNames(game::kBlockedByAllButScenery, all),
         (std::vector<std::string>{"turret_parent", "path_marker", "btn_parent", "btn_nextwave"}));
 }
 
