@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
@@ -22,16 +23,25 @@ const std::vector<std::string> kGameFolders = {
     "combat", "turrets", "match",       "frontend", "game",
 };
 
+// The engine's folders, which know no platform and no game.
+const std::set<std::string> kRuntimeCore = {"runtime", "runtime/script", "runtime/audio",
+                                            "runtime/display"};
+
+std::set<std::string> coreAnd(std::initializer_list<std::string> more) {
+    std::set<std::string> s = kRuntimeCore;
+    s.insert(more);
+    return s;
+}
+
 // Folder -> the folders its files may include. The one table the whole tree is checked against.
 std::map<std::string, std::set<std::string>> allowedEdges() {
     std::map<std::string, std::set<std::string>> edges = {
-        {"runtime", {"runtime"}},
-        {"runtime/headless", {"runtime", "runtime/headless"}},
-        // The desktop window replays runner scripts before play.
-        {"runtime/sdl", {"runtime", "runtime/headless", "runtime/sdl"}},
-        {"app", {"runtime", "runtime/headless", "runtime/sdl", "game"}},
+        {"runtime/headless", coreAnd({"runtime/headless"})},
+        {"runtime/sdl", coreAnd({"runtime/sdl"})},
+        {"app", coreAnd({"runtime/headless", "runtime/sdl", "game", "app"})},
     };
-    std::set<std::string> below = {"runtime"};
+    for (const std::string& core : kRuntimeCore) edges[core] = kRuntimeCore;
+    std::set<std::string> below = kRuntimeCore;
     for (const std::string& folder : kGameFolders) {
         below.insert(folder);
         edges[folder] = below;
