@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "runtime/file_storage.h"
-#include "runtime/script/runner.h"
 #include "runtime/platform.h"
+#include "runtime/script/runner.h"
 
 namespace tr {
 

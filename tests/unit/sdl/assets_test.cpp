@@ -12,10 +12,10 @@
 #include <set>
 #include <sstream>
 
+#include "runtime/audio/synth.h"
 #include "runtime/file_storage.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/font_table.h"
-#include "runtime/audio/synth.h"
 #include "runtime/sprites.h"
 
 namespace tr::sdl {
