@@ -19,6 +19,9 @@ inline constexpr double kBuyX = 620, kBuyY = 452;
 inline constexpr double kNextWaveX = 740, kNextWaveY = 452;
 // Match menu controls along the top-right edge.
 inline constexpr double kLoadX = 650, kSaveX = 690, kPauseX = 730, kMenuX = 772, kMenuRowY = 22;
+// Sound and graphics toggles (40 x 40, origin at the centre), left of the match menu controls
+// and right of the HUD's wave line.
+inline constexpr double kMuteX = 566, kGfxX = 610, kTogglesY = 22;
 // The virtual Space key on medium, hard and extreme: 64 x 64 at (764, 224).
 inline constexpr double kVirtualKeyX = 764, kVirtualKeyY = 224, kVirtualKeySize = 64;
 

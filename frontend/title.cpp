@@ -1,6 +1,7 @@
 #include "frontend/title.h"
 
 #include "common/sound_volumes.h"
+#include "frontend/title_layout.h"
 #include "profile/profile.h"
 #include "runtime/world.h"
 
@@ -36,6 +37,10 @@ void Title::onKeyPress(tr::Key key) {
 }
 
 void Title::onDraw(tr::Draw& d) {
+    d.setColor(tr::colors::white);
+    d.setFont("fnt_smalltext");
+    d.setHalign(tr::HAlign::Left);
+    d.text(title_layout::kCreditX, title_layout::kCreditY, kCreditLine);
     const char* version = nullptr;
     switch (world().device().os()) {
         case tr::Os::Android:
@@ -47,8 +52,6 @@ void Title::onDraw(tr::Draw& d) {
         case tr::Os::Other:
             return;
     }
-    d.setFont("fnt_smalltext");
-    d.setHalign(tr::HAlign::Left);
     d.text(740, 5, version);
 }
 

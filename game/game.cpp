@@ -18,6 +18,7 @@ void registerGame(tr::World& world) {
     // and the match controller must stand first on a battlefield.
     registerFrontendKinds(world);
     registerMatchKinds(world);
+    placeBattlefieldToggles(world);
     registerEnemyKinds(world);
     registerEffectKinds(world);
     registerCombatKinds(world);

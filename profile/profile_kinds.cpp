@@ -1,8 +1,12 @@
 #include "profile/profile_kinds.h"
+
+#include "profile/achievements_screen.h"
 #include "runtime/world.h"
 
 namespace game {
 
-void registerProfileKinds(tr::World& /*world*/) {}
+void registerProfileKinds(tr::World& world) {
+    profile::registerAchievementsScreen(world);
+}
 
 }  // namespace game

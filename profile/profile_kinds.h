@@ -1,5 +1,5 @@
 #pragma once
-// The profile's kinds (none yet: the profile is read by the title controller).
+// The profile's kinds: the achievements and statistics screen.
 namespace tr {
 class World;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tr {
@@ -10,6 +11,8 @@ namespace tr {
 struct ScreenEntry {
     std::string kind;
     double x = 0, y = 0;
+    // Timers (number, frames) the screen arms right after the entity's creation handler.
+    std::vector<std::pair<int, double>> timers = {};
 };
 
 struct ScreenDef {

@@ -53,7 +53,9 @@ void World::openScreen(const std::string& name) {
                          entry.kind.c_str());
             continue;
         }
-        create(s.kind, entry.x, entry.y);
+        Entity* e = create(s.kind, entry.x, entry.y);
+        if (e && e->alive())
+            for (const auto& [timer, frames] : entry.timers) e->setTimer(timer, frames);
         if (screen_ != name) return;
     }
 }
