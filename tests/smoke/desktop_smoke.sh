@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Opens the real game in a window under Xvfb, plays two seconds (120 frames) on the easy
-# battlefield and checks from the screenshot that the frame was drawn: not blank, more than a
-# few distinct colours. With a scene script, does the same once more after replaying it.
+# Opens the real game in a window under Xvfb and checks from screenshots that frames were
+# drawn (not blank, more than a few distinct colours): the title screen as it starts, the easy
+# battlefield after two seconds (120 frames) of play, and the easy battlefield reached from the
+# title through the menu by clicks. With a scene script, plays once more after replaying it.
 # Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb on this machine).
 set -u
 game="$1"
 scene="${2:-}"  # optional: a runner script set up before play (all six turrets, a wave)
+menu="${3:-}"   # optional: a runner script that clicks from the title to a battlefield
 if ! command -v xvfb-run >/dev/null && ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed (apt-get install xvfb xauth)"
     exit 77
@@ -47,8 +49,19 @@ check() {
     fi
 }
 
+line="$(run_window)" || { echo "FAIL: the game exited with an error on the title"; exit 1; }
+check "$line" "rm_title2" || exit 1
 line="$(run_window --screen rm_easy2)" || { echo "FAIL: the game exited with an error"; exit 1; }
 check "$line" "rm_easy2" || exit 1
+if [ -n "$menu" ]; then
+    out="$(run_window --script "$menu")" ||
+        { echo "FAIL: the game exited with an error replaying $menu"; exit 1; }
+    if ! grep -q '"screen": *"rm_easy2"' <<<"$out"; then
+        echo "FAIL: the clicks through the menu did not reach rm_easy2"
+        exit 1
+    fi
+    check "$(grep '^screenshot ' <<<"$out")" "rm_easy2 through the menu" || exit 1
+fi
 if [ -n "$scene" ]; then
     line="$(run_window --screen rm_easy2 --script "$scene")" ||
         { echo "FAIL: the game exited with an error replaying $scene"; exit 1; }

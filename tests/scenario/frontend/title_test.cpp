@@ -1,6 +1,7 @@
 // The title screen's start-up, its version line and the back button.
 #include <gtest/gtest.h>
 
+#include "frontend/title.h"
 #include "tests/support/scenario.h"
 
 using testing_support::Json;
@@ -75,19 +76,20 @@ struct VersionCase {
 
 class TitleVersion : public testing::TestWithParam<VersionCase> {};
 
-TEST_P(TitleVersion, DrawsTheVersionOfItsSystemOnly) {
+TEST_P(TitleVersion, DrawsTheCreditLineAndTheVersionOfItsSystemOnly) {
     Scenario s({.os = GetParam().os});
     s.run("step 1");
     auto texts = Scenario::drawsOf(s.dump(), "text");
-    if (!*GetParam().text) {
-        EXPECT_TRUE(texts.empty());
-        return;
-    }
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]["text"].str(), GetParam().text);
-    EXPECT_EQ(texts[0]["x"].num(), 740);
-    EXPECT_EQ(texts[0]["y"].num(), 5);
-    EXPECT_EQ(texts[0]["font"].str(), "fnt_smalltext");
+    ASSERT_EQ(texts.size(), *GetParam().text ? 2u : 1u);
+    EXPECT_EQ(texts[0]["text"].str(), game::kCreditLine);
+    EXPECT_EQ(texts[0]["y"].num(), 462);
+    EXPECT_EQ(texts[0]["color"].str(), "#ffffff");
+    if (!*GetParam().text) return;
+    EXPECT_EQ(texts[1]["text"].str(), GetParam().text);
+    EXPECT_EQ(texts[1]["x"].num(), 740);
+    EXPECT_EQ(texts[1]["y"].num(), 5);
+    EXPECT_EQ(texts[1]["font"].str(), "fnt_smalltext");
+    EXPECT_EQ(texts[1]["halign"].str(), "left");
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, TitleVersion,
