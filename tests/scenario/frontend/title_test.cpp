@@ -23,11 +23,15 @@ std::vector<std::string> eventNames(const Json& d) {
 }
 
 TEST(TitleStartUp, RunsInItsOrderOnEverySystem) {
-    Scenario other;
-    EXPECT_EQ(eventNames(other.dump()),
-              (std::vector<std::string>{"screen:rm_title2", "leaderboard:sign_in",
-                                        "sound:volume:sndPlaneFly", "sound:loop:sndMenu",
-                                        "sound:stop:sndInGame", "sound:global_volume"}));
+    // Android asks for no banner at start-up, like any system but iOS.
+    for (tr::Os os : {tr::Os::Other, tr::Os::Android}) {
+        Scenario other({.os = os});
+        EXPECT_EQ(eventNames(other.dump()),
+                  (std::vector<std::string>{"screen:rm_title2", "leaderboard:sign_in",
+                                            "sound:volume:sndPlaneFly", "sound:loop:sndMenu",
+                                            "sound:stop:sndInGame", "sound:global_volume"}))
+            << tr::toString(os);
+    }
     Scenario ios({.os = tr::Os::Ios});
     Json d = ios.dump();
     auto names = eventNames(d);
