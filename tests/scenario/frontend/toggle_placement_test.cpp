@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/layout.h"
+#include "common/layout.h"
 #include "match/difficulty.h"
 #include "runtime/road.h"
 #include "runtime/sprites.h"

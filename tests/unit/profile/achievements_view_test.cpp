@@ -1,7 +1,7 @@
 // The achievements screen's block follows the view; the statistics stay where they are.
 #include <gtest/gtest.h>
 
-#include "game/globals.h"
+#include "common/game_wide_values.h"
 #include "profile/achievements_screen.h"
 #include "runtime/globals.h"
 

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "game/globals.h"
+#include "common/game_wide_values.h"
 #include "profile/achievements_screen.h"
 #include "runtime/globals.h"
 #include "runtime/sdl/font_table.h"
