@@ -1,6 +1,8 @@
 #include "frontend/menu_button.h"
 
+#include "common/kind_per_row.h"
 #include "common/layers.h"
+#include "common/table_order.h"
 #include "frontend/difficulty_choice.h"
 #include "match/game_scripts.h"
 #include "profile/achievements_screen.h"
@@ -136,14 +138,9 @@ constexpr MenuButtonRow kRows[] = {
 };
 // clang-format on
 
-constexpr bool rowsInOrder() {
-    for (size_t i = 0; i < std::size(kRows); ++i)
-        if (static_cast<size_t>(kRows[i].id) != i) return false;
-    return true;
-}
 static_assert(std::size(kRows) == static_cast<size_t>(MenuButtonId::Count),
               "one row per menu button");
-static_assert(rowsInOrder(), "rows in the order of MenuButtonId");
+static_assert(rowsFollowEnum(kRows, &MenuButtonRow::id), "rows in the order of MenuButtonId");
 
 bool shownBy(ShownWhen rule, const tr::Globals& g) {
     const bool difficulty = g.get("arcadeselected") == 1;
@@ -193,9 +190,9 @@ void MenuButton::onUpdate() {
 }
 
 void registerMenuButtons(tr::World& world) {
-    for (const MenuButtonRow& row : kRows)
-        world.defineKind<MenuButton>(row.kind, {.sprite = row.sprite, .layer = layer::kMenu},
-                                     [&row] { return std::make_unique<MenuButton>(row); });
+    defineKindPerRow<MenuButton>(world, kRows, [](const MenuButtonRow& row) {
+        return tr::KindSetup{.sprite = row.sprite, .layer = layer::kMenu};
+    });
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "frontend/toggles.h"
 
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/screens.h"
 #include "common/sound_volumes.h"
@@ -107,11 +108,10 @@ void SettingToggle::onDraw(tr::Draw& d) {
 
 void registerToggles(tr::World& world) {
     // Members of btn_parent: a press on one keeps the turret selection, and turrets keep off it.
-    for (const ToggleRow& row : kRows)
-        world.defineKind<SettingToggle>(
-            row.kind,
-            {.families = {"btn_parent"}, .sprite = row.onSprite, .layer = layer::kControls},
-            [&row] { return std::make_unique<SettingToggle>(row); });
+    defineKindPerRow<SettingToggle>(world, kRows, [](const ToggleRow& row) {
+        return tr::KindSetup{
+            .families = {"btn_parent"}, .sprite = row.onSprite, .layer = layer::kControls};
+    });
 }
 
 void placeToggles(tr::World& world, const char* screen, double x, double y) {
