@@ -2,47 +2,18 @@
 // of the road, the HUD's texts, the match menu controls and every other control.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/layout.h"
 #include "match/difficulty.h"
 #include "runtime/road.h"
-#include "runtime/sprites.h"
 #include "tests/scenario/frontend/menu_scenario.h"
+#include "tests/support/screen_extent.h"
 
 using namespace menu_test;
+using testing_support::Extent;
+using testing_support::extentOf;
+using testing_support::roadDistance;
 
 namespace {
-
-struct Extent {
-    double left, top, right, bottom;
-    bool overlaps(const Extent& o) const {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-};
-
-Extent extentOf(const std::string& sprite, double x, double y) {
-    const tr::SpriteInfo& s = tr::sprites().info(tr::spriteId(sprite));
-    double left = x - s.originX, top = y - s.originY;
-    return {left, top, left + s.width, top + s.height};
-}
-
-double roadDistance(const tr::Road& road, const Extent& b) {
-    double best = 1e9;
-    const auto& pts = road.points();
-    for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        double len = std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
-        for (double t = 0; t <= len; t += 1) {
-            double x = pts[i].x + (pts[i + 1].x - pts[i].x) * t / len;
-            double y = pts[i].y + (pts[i + 1].y - pts[i].y) * t / len;
-            double dx = std::max({b.left - x, 0.0, x - b.right});
-            double dy = std::max({b.top - y, 0.0, y - b.bottom});
-            best = std::min(best, std::hypot(dx, dy));
-        }
-    }
-    return best;
-}
 
 // The road is drawn about 24 pixels either side of its line.
 constexpr double kRoadHalfWidth = 24;

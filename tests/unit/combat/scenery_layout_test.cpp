@@ -11,8 +11,12 @@
 #include "combat/scenery_layout.h"
 #include "runtime/road.h"
 #include "runtime/sprites.h"
+#include "tests/support/screen_extent.h"
 
 namespace {
+
+using testing_support::Extent;
+using testing_support::roadDistance;
 
 const std::map<std::string, std::string> kRoadOf = {{"rm_easy2", "pth_easynew"},
                                                     {"rm_medium2", "pth_mediumnew"},
@@ -24,35 +28,8 @@ constexpr double kRoadClearance = 30;
 constexpr double kHudBottom = 40;
 constexpr double kBuildBarTop = 400;
 
-struct Extent {
-    double left, top, right, bottom;
-};
-
 Extent extentOf(const game::SceneryPlacement& p) {
-    const tr::SpriteInfo& s = tr::sprites().info(tr::spriteId(std::string("spr_") + p.kind));
-    double left = p.x - s.originX, top = p.y - s.originY;
-    return {left, top, left + s.width, top + s.height};
-}
-
-double distanceToBox(double x, double y, const Extent& b) {
-    double dx = std::max({b.left - x, 0.0, x - b.right});
-    double dy = std::max({b.top - y, 0.0, y - b.bottom});
-    return std::hypot(dx, dy);
-}
-
-// The nearest any point of the road comes to the box.
-double roadDistance(const tr::Road& road, const Extent& b) {
-    double best = 1e9;
-    const auto& pts = road.points();
-    for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        double len = std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
-        for (double t = 0; t <= len; t += 1) {
-            double x = pts[i].x + (pts[i + 1].x - pts[i].x) * t / len;
-            double y = pts[i].y + (pts[i + 1].y - pts[i].y) * t / len;
-            best = std::min(best, distanceToBox(x, y, b));
-        }
-    }
-    return best;
+    return testing_support::extentOf(std::string("spr_") + p.kind, p.x, p.y);
 }
 
 class SceneryLayout : public ::testing::Test {
