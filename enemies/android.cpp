@@ -12,7 +12,10 @@ void Android::onCreate() {
     initRecord();
     // Starting the road puts it on the road's first point, wherever it was created.
     startRoad(matchRoad(world()), myspeed);
-    world().create("fly", x(), y());
+    // The wings pick the enemy nearest to them, which is this android; another enemy made on
+    // the same point (a tank at the entry, a second android) would tie, so the android claims
+    // its own wings.
+    if (auto* wings = dynamic_cast<Wings*>(world().create("fly", x(), y()))) wings->origin = ref();
 }
 
 void Android::onUpdate() {

@@ -1,9 +1,11 @@
 #include "enemies/kill_achievement.h"
 
+#include "profile/achievement_rules.h"
+
 namespace game {
 
-// The achievement grant (value, profile key, toast) comes with the achievements and is
-// filled in there; until then a raid kill grants nothing.
-void grantKillAchievement(tr::World& /*world*/, const EnemyTraits& /*traits*/) {}
+void grantKillAchievement(tr::World& world, const EnemyTraits& traits) {
+    profile::grant(world, traits.achievement, traits.toastKind);
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "common/layout.h"
 #include "match/game_scripts.h"
+#include "profile/achievement_rules.h"
 #include "profile/profile.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
@@ -71,6 +72,35 @@ const RecordStep* recordStep(UpdateStep step) {
     return nullptr;
 }
 
+// A step that tests one achievement (the two earned at a kill have no step).
+struct AchievementStep {
+    UpdateStep step;
+    profile::Achievement achievement;
+};
+
+constexpr AchievementStep kAchievementSteps[] = {
+    {.step = UpdateStep::EasyWave60Achievement,
+     .achievement = profile::Achievement::EasyDomination},
+    {.step = UpdateStep::MediumWave50Achievement,
+     .achievement = profile::Achievement::MediumDomination},
+    {.step = UpdateStep::HardWave40Achievement,
+     .achievement = profile::Achievement::HardDomination},
+    {.step = UpdateStep::ExtremeWave30Achievement,
+     .achievement = profile::Achievement::ExtremeDomination},
+    {.step = UpdateStep::Gold5000Achievement, .achievement = profile::Achievement::Gold5000},
+    {.step = UpdateStep::BlueOnlyAchievement, .achievement = profile::Achievement::BlueMaster},
+    {.step = UpdateStep::RedOnlyAchievement, .achievement = profile::Achievement::RedMaster},
+    {.step = UpdateStep::GreenOnlyAchievement, .achievement = profile::Achievement::GreenMaster},
+    {.step = UpdateStep::NoUpgradeAchievement,
+     .achievement = profile::Achievement::NoUpgradeMaster},
+};
+
+const AchievementStep* achievementStep(UpdateStep step) {
+    for (const AchievementStep& a : kAchievementSteps)
+        if (a.step == step) return &a;
+    return nullptr;
+}
+
 double recordCandidate(const Controller& c, RecordSource source) {
     const tr::Globals& g = c.world().globals();
     switch (source) {
@@ -105,6 +135,10 @@ void Controller::runStep(UpdateStep step) {
         profile::updateRecord(w, r->record, r->key, recordCandidate(*this, r->source));
         return;
     }
+    if (const AchievementStep* a = achievementStep(step)) {
+        profile::testAchievement(w, a->achievement);
+        return;
+    }
     switch (step) {
         case UpdateStep::DropVanishedSelection:
             if (!w.exists(selection)) selection = tr::EntityRef{};
@@ -135,9 +169,10 @@ void Controller::runStep(UpdateStep step) {
         case UpdateStep::CopyGold:
             g["goldinmatch"] = money;
             break;
+        case UpdateStep::ExactGold5000Achievement:
+            profile::testExactGold(w, money);
+            break;
         default:
-            // The achievement tests hold their places in the order; their grants come with the
-            // achievements.
             break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The profile's kinds: the achievements and statistics screen.
+// The profile's kinds: the achievements and statistics screen, the achievement toasts and
+// their star burst.
 namespace tr {
 class World;
 }

@@ -1,0 +1,66 @@
+#include "enemies/raid.h"
+
+#include "common/layers.h"
+#include "match_state/match_controller.h"
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kEngineTimer = 11;
+
+}  // namespace
+
+void Raider::onCreate() {
+    setTimer(kEngineTimer, 1);
+    animationRate = row_.animationRate;
+    initRecord();
+    // Tanks take the road (its first point, wherever they were made); aircraft fly by
+    // themselves from where they were made.
+    if (row_.motion == RaidMotion::Road) startRoad(matchRoad(world()), myspeed);
+}
+
+void Raider::onTimer(int timer) {
+    if (timer != kEngineTimer) {
+        Enemy::onTimer(timer);
+        return;
+    }
+    world().audio().play(row_.engineSound);
+    setTimer(kEngineTimer, row_.engineInterval);
+}
+
+void Raider::onUpdate() {
+    dieIfOutOfHitPoints();
+    // Slow and stun are recorded (and show) but never touch a raider's speed.
+    if (row_.motion == RaidMotion::Road)
+        roadSpeed = myspeed;
+    else
+        setHspeed(myspeed + row_.flightSpeedAddend);
+    shedFrost();
+    startPoison();
+}
+
+void Raider::onEndOfPath() {
+    if (row_.motion == RaidMotion::Road) leak();
+}
+
+void Raider::onLeaveScreen() {
+    if (row_.motion == RaidMotion::Flight) leak();
+}
+
+void Raider::onAnimationEnd() {
+    // Only the first look changes; once turned it keeps the new one.
+    if (row_.lookFrom && sprite() == tr::spriteId(row_.lookFrom))
+        setSprite(tr::spriteId(row_.lookTo));
+}
+
+void registerRaidKinds(tr::World& world) {
+    for (const RaidRow& row : raidRows())
+        world.defineKind<Raider>(
+            row.kind,
+            {.families = {"enemy_parent"}, .sprite = row.sprite, .layer = layer::kEnemies},
+            [&row] { return std::make_unique<Raider>(row); });
+}
+
+}  // namespace game

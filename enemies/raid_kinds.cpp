@@ -1,0 +1,115 @@
+#include "enemies/raid_kinds.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+// Every raider shares the longer poison run (it ends when `al` reaches 12: eleven ticks) and is
+// paid as the wave plus its own addend.
+constexpr int kRaidPoisonRunEnd = 12;
+
+constexpr std::array<RaidRow, static_cast<size_t>(RaidKind::Count)> kRows = {{
+    {.id = RaidKind::BossTank,
+     .kind = "boss_easy",
+     .sprite = "spr_boss_tank",
+     .traits = {.hpPerHax = 10,
+                .myspeed = 0.85,
+                .poisonRunEnd = kRaidPoisonRunEnd,
+                .killCounter = "elitecounter",
+                .debrisKind = "android_e",
+                .debrisSpeed = 2,
+                .explosionKind = "explosion2",
+                .androidBounty = false,
+                .bountyAddend = 50,
+                .frostOverlay = nullptr,
+                .achievement = "Ach1",
+                .toastKind = "objAchElite"},
+     .motion = RaidMotion::Road,
+     .flightSpeedAddend = 0,
+     .animationRate = 1,
+     .engineSound = "sndTankDrive",
+     .engineInterval = 15},
+    {.id = RaidKind::LargeTank,
+     .kind = "hand",
+     .sprite = "spr_hand",
+     .traits = {.hpPerHax = 40,
+                .myspeed = 0.25,
+                .poisonRunEnd = kRaidPoisonRunEnd,
+                .killCounter = "bosscounter",
+                .debrisKind = "hand_e",
+                .debrisSpeed = 0,
+                .explosionKind = "explosion2",
+                .androidBounty = false,
+                .bountyAddend = 150,
+                .frostOverlay = nullptr,
+                .achievement = "Ach2",
+                .toastKind = "objAchBoss"},
+     .motion = RaidMotion::Road,
+     .flightSpeedAddend = 0,
+     .animationRate = 0.2,
+     .engineSound = "sndBossTankDrive",
+     .engineInterval = 15},
+    {.id = RaidKind::Aircraft,
+     .kind = "aircraft",
+     .sprite = "spr_aircraft",
+     .traits = {.hpPerHax = 1.5,
+                .myspeed = 0.8,
+                .poisonRunEnd = kRaidPoisonRunEnd,
+                .killCounter = "elitecounter",
+                .debrisKind = "aircraft_e",
+                .debrisSpeed = 4,
+                .explosionKind = "explosion3",
+                .androidBounty = false,
+                .bountyAddend = 12,
+                .frostOverlay = "spr_aircraft_ghost",
+                .achievement = "Ach1",
+                .toastKind = "objAchElite"},
+     .motion = RaidMotion::Flight,
+     .flightSpeedAddend = 1,
+     .animationRate = 1,
+     .engineSound = "sndPlaneFly",
+     .engineInterval = 25},
+    {.id = RaidKind::Stealthcraft,
+     .kind = "stealthcraft",
+     .sprite = "spr_stealthplane",
+     .traits = {.hpPerHax = 1.15,
+                .myspeed = 1.8,
+                .poisonRunEnd = kRaidPoisonRunEnd,
+                .killCounter = "elitecounter",
+                .debrisKind = "stealthplane_e",
+                .debrisSpeed = 4,
+                .explosionKind = "explosion3",
+                .androidBounty = false,
+                .bountyAddend = 18,
+                .frostOverlay = "spr_stealthplane_ghost",
+                .achievement = "Ach1",
+                .toastKind = "objAchElite"},
+     .motion = RaidMotion::Flight,
+     .flightSpeedAddend = 0,
+     .animationRate = 1,
+     .engineSound = "sndPlaneFly",
+     .engineInterval = 15,
+     .lookFrom = "spr_stealthplane",
+     .lookTo = "spr_stealth"},
+}};
+
+constexpr bool rowsInEnumOrder() {
+    for (size_t i = 0; i < kRows.size(); ++i)
+        if (static_cast<size_t>(kRows[i].id) != i) return false;
+    return true;
+}
+static_assert(rowsInEnumOrder(), "one raid row per RaidKind, in its order");
+
+}  // namespace
+
+std::span<const RaidRow> raidRows() {
+    return kRows;
+}
+
+const RaidRow& raidRow(RaidKind k) {
+    return kRows[static_cast<size_t>(k)];
+}
+
+}  // namespace game
