@@ -35,12 +35,8 @@ std::string create(const Raid& r) {
            "\n";
 }
 
-// An easy match with hax 10 and gold 0, so bounties read straight off the gold.
-Scenario easyMatch() {
-    Scenario s({.screen = "rm_easy2"});
-    s.run("set controller.hax 10\nset controller.money 0\nset lives 1000");
-    return s;
-}
+// On easy: hax 10 and gold 0, so bounties read straight off the gold, and lives to spare.
+const std::string kEasyMatch = "set controller.hax 10\nset controller.money 0\nset lives 1000\n";
 
 int plays(const Json& d, const std::string& sound) {
     int n = 0;
@@ -75,8 +71,8 @@ TEST(Raiders, RecordMotionAnimationAndEngine) {
     };
     for (const MotionCase& c : cases) {
         SCOPED_TRACE(c.raid.kind);
-        Scenario s = easyMatch();
-        s.run(create(c.raid));
+        Scenario s({.screen = "rm_easy2"});
+        s.run(kEasyMatch + create(c.raid));
         s.dump();
         s.run("step 10");
         Json first = s.dump();
@@ -114,8 +110,8 @@ TEST(Raiders, FreezingAndStunningHitsShowButNeverChangeTheirSpeed) {
                           {kStealthcraft, "spr_stealthplane_ghost", false, 1.8, 1.8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raid.kind);
-        Scenario s = easyMatch();
-        s.run(create(c.raid) + "step 20");
+        Scenario s({.screen = "rm_easy2"});
+        s.run(kEasyMatch + create(c.raid) + "step 20");
         for (const char* shot : {"freezing", "stun"}) {
             SCOPED_TRACE(shot);
             Json r = entityOf(s.dump(), c.raid.kind);
@@ -152,9 +148,9 @@ TEST(Raiders, BountyIsTheWavePlusTheKindsAddend) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.raid.kind) + " in wave " + std::to_string(c.wave));
-        Scenario s = easyMatch();
-        s.run("set controller.wave " + std::to_string(c.wave) + "\nset totalgold 1000\n" +
-              create(c.raid) + "step 1\nset " + c.raid.kind + ".hp 0");
+        Scenario s({.screen = "rm_easy2"});
+        s.run(kEasyMatch + "set controller.wave " + std::to_string(c.wave) +
+              "\nset totalgold 1000\n" + create(c.raid) + "step 1\nset " + c.raid.kind + ".hp 0");
         s.dump();
         s.run("step 1");
         Json d = s.dump();
@@ -183,10 +179,10 @@ TEST(Raiders, AKillCountsItsClassAndLeavesItsWreckAndExplosion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raid.kind);
-        Scenario s = easyMatch();
+        Scenario s({.screen = "rm_easy2"});
         // Graphics off: only the optional explosion of the boss tank's wreck goes.
-        s.run("set graphics 0\n" + create(c.raid) + "step 30\nset " + c.raid.kind + ".hp 0\nset " +
-              c.raid.kind + ".ringle 270\nstep 1");
+        s.run(kEasyMatch + "set graphics 0\n" + create(c.raid) + "step 30\nset " + c.raid.kind +
+              ".hp 0\nset " + c.raid.kind + ".ringle 270\nstep 1");
         Json d = s.dump();
         EXPECT_EQ(Scenario::firstOf(d, c.raid.kind), nullptr);
         EXPECT_EQ(global(d, c.counter), 1);
@@ -205,8 +201,8 @@ TEST(Raiders, AKillCountsItsClassAndLeavesItsWreckAndExplosion) {
 TEST(Raiders, TheLargeTanksWreckStaysWhereItDiedAndTheAircraftsSlidesOn) {
     for (const Raid& raid : {kLargeTank, kAircraft}) {
         SCOPED_TRACE(raid.kind);
-        Scenario s = easyMatch();
-        s.run(create(raid) + "step 40\nset " + raid.kind + ".hp 0\nset " + raid.kind +
+        Scenario s({.screen = "rm_easy2"});
+        s.run(kEasyMatch + create(raid) + "step 40\nset " + raid.kind + ".hp 0\nset " + raid.kind +
               ".ringle 180\nstep 1");
         Json wreck = entityOf(s.dump(), raid.kind == kLargeTank.kind ? "hand_e" : "aircraft_e");
         s.run("step 20");
@@ -224,7 +220,8 @@ TEST(Raiders, TheLargeTanksWreckStaysWhereItDiedAndTheAircraftsSlidesOn) {
 TEST(Raiders, APoisonRunHasElevenTicks) {
     for (const Raid& raid : kEveryRaid) {
         SCOPED_TRACE(raid.kind);
-        Scenario s = easyMatch();
+        Scenario s({.screen = "rm_easy2"});
+        s.run(kEasyMatch);
         // Aircraft start on the screen so they are still on it after the run.
         Raid start = raid;
         if (raid.x < 0) start.x = 20;
@@ -274,8 +271,8 @@ TEST(Raiders, TanksLeakAtTheRoadsEndAircraftWhenTheyLeaveTheScreen) {
 }
 
 TEST(Raiders, TheStealthcraftCloaksAtItsFirstAnimationEndForGood) {
-    Scenario s = easyMatch();
-    s.run(create(kStealthcraft));
+    Scenario s({.screen = "rm_easy2"});
+    s.run(kEasyMatch + create(kStealthcraft));
     int frames = 0;
     std::string look = "spr_stealthplane";
     while (look == "spr_stealthplane" && frames < 400) {
