@@ -1,5 +1,6 @@
 #include "enemies/raid.h"
 
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
 #include "runtime/world.h"
@@ -56,11 +57,10 @@ void Raider::onAnimationEnd() {
 }
 
 void registerRaidKinds(tr::World& world) {
-    for (const RaidRow& row : raidRows())
-        world.defineKind<Raider>(
-            row.kind,
-            {.families = {"enemy_parent"}, .sprite = row.sprite, .layer = layer::kEnemies},
-            [&row] { return std::make_unique<Raider>(row); });
+    defineKindPerRow<Raider>(world, raidRows(), [](const RaidRow& row) {
+        return tr::KindSetup{
+            .families = {"enemy_parent"}, .sprite = row.sprite, .layer = layer::kEnemies};
+    });
 }
 
 }  // namespace game

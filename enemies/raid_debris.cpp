@@ -1,7 +1,8 @@
 // The raiders' wrecks: the aircraft's spins away and bursts, the large tank's stays where the
 // tank died, the stealthcraft's slides on with the killing shot.
-#include "enemies/debris.h"
+#include "common/kind_per_row.h"
 #include "common/layers.h"
+#include "enemies/debris.h"
 
 namespace game {
 
@@ -60,9 +61,9 @@ class Wreck : public tr::Entity {
 void registerRaidDebrisKinds(tr::World& world) {
     world.defineKind<AircraftDebris>("aircraft_e",
                                      {.sprite = "spr_aircraft_e", .layer = layer::kDebris});
-    for (const WreckKind& k : kWrecks)
-        world.defineKind<Wreck>(k.kind, {.sprite = k.sprite, .layer = layer::kDebris},
-                                [&k] { return std::make_unique<Wreck>(k); });
+    defineKindPerRow<Wreck>(world, kWrecks, [](const WreckKind& k) {
+        return tr::KindSetup{.sprite = k.sprite, .layer = layer::kDebris};
+    });
 }
 
 }  // namespace game

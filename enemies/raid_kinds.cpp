@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/table_order.h"
+
 namespace game {
 
 namespace {
@@ -95,12 +97,7 @@ constexpr std::array<RaidRow, static_cast<size_t>(RaidKind::Count)> kRows = {{
      .lookTo = "spr_stealth"},
 }};
 
-constexpr bool rowsInEnumOrder() {
-    for (size_t i = 0; i < kRows.size(); ++i)
-        if (static_cast<size_t>(kRows[i].id) != i) return false;
-    return true;
-}
-static_assert(rowsInEnumOrder(), "one raid row per RaidKind, in its order");
+static_assert(rowsFollowEnum(kRows, &RaidRow::id), "one raid row per RaidKind, in its order");
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/table_order.h"
+
 #include "profile/profile.h"
 
 namespace game::profile {
@@ -45,12 +47,7 @@ constexpr std::array<Rule, static_cast<size_t>(A::Count)> kRules = {{
      .condition = [](const P& p) { return p.waveach == 35 && p.upgradeach == 0; }},
 }};
 
-constexpr bool rulesInEnumOrder() {
-    for (size_t i = 0; i < kRules.size(); ++i)
-        if (static_cast<size_t>(kRules[i].id) != i) return false;
-    return true;
-}
-static_assert(rulesInEnumOrder(), "one rule per Achievement, in its order");
+static_assert(rowsFollowEnum(kRules, &Rule::id), "one rule per Achievement, in its order");
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "common/table_order.h"
+
 namespace game::profile {
 
 namespace {
@@ -47,12 +49,8 @@ constexpr std::array<AchievementRow, static_cast<size_t>(A::Count)> kRows = {{
      .title = "No Upgrade Master"},
 }};
 
-constexpr bool rowsInEnumOrder() {
-    for (size_t i = 0; i < kRows.size(); ++i)
-        if (static_cast<size_t>(kRows[i].id) != i) return false;
-    return true;
-}
-static_assert(rowsInEnumOrder(), "one achievement row per Achievement, in its order");
+static_assert(rowsFollowEnum(kRows, &AchievementRow::id),
+              "one achievement row per Achievement, in its order");
 
 }  // namespace
 

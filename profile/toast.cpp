@@ -1,5 +1,6 @@
 #include "profile/toast.h"
 
+#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "profile/achievement_rules.h"
 #include "profile/toast_stack.h"
@@ -102,12 +103,12 @@ void Toast::onDraw(tr::Draw& d) {
 }
 
 void registerToastKinds(tr::World& world) {
-    for (const profile::AchievementRow& row : profile::achievements())
-        world.defineKind<Toast>(row.toastKind,
-                                {.families = {toast_stack::kFamily},
-                                 .sprite = "spr_ach_toast",
-                                 .layer = layer::kToasts},
-                                [&row] { return std::make_unique<Toast>(row); });
+    defineKindPerRow<Toast>(world, profile::achievements(), &profile::AchievementRow::toastKind,
+                            [](const profile::AchievementRow&) {
+                                return tr::KindSetup{.families = {toast_stack::kFamily},
+                                                     .sprite = "spr_ach_toast",
+                                                     .layer = layer::kToasts};
+                            });
     world.defineKind<StarAnim>("objStarAnim", {.sprite = "spr_star_anim", .layer = layer::kToasts});
 }
 
