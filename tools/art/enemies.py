@@ -229,8 +229,9 @@ STEALTH_SHAPE = [(21, 0), (2, -5), (-8, -13), (-15, -13), (-11, -7), (-16, -4.5)
                  (-16, 4.5), (-11, 7), (-15, 13), (-8, 13), (2, 5)]
 
 
-def stealth_body(d, i, cloak):
-    glow = 0.4 + 0.6 * (0.5 + 0.5 * math.cos(2 * math.pi * i / max(1, d.frames)))
+def stealth_body(d, phase, cloak, sweep):
+    """phase: 0..1 through the engine glow's pulse; sweep: 0..1 across the cloak's shimmer."""
+    glow = 0.4 + 0.6 * (0.5 + 0.5 * math.cos(2 * math.pi * phase))
     op = 1.0 - 0.45 * cloak
     out = [svg.polygon(STEALTH_SHAPE, fill=d.lin([(0, STEALTH[2]), (0.5, STEALTH[1]),
                                                   (1, STEALTH[0])]),
@@ -244,19 +245,28 @@ def stealth_body(d, i, cloak):
         out.append(svg.ellipse(-12.6, y, 1.2, 0.7, fill="#ff5a3a", fo=0.35 + 0.5 * glow * op))
     if cloak > 0:
         # The cloak's shimmer: a bright edge that sweeps across the hull.
-        x = 16 - 30 * ((i % d.frames) / max(1, d.frames - 1))
+        x = 16 - 30 * sweep
         out.append(svg.line(x, -9, x + 3, 9, stroke="#a8fff4", sw=0.9, op=0.5 * cloak))
     return out
 
 
+# Flies plain for its first frames (it enters from off the left edge, so the player sees it),
+# then shimmers into its cloak; the game swaps in spr_stealth at the strip's end.
+STEALTH_PLAIN_FRAMES = 52
+
+
 @sprite("spr_stealthplane")
 def stealthplane(d, i):
-    return stealth_body(d, i, i / 4.0 * 0.8)
+    cloaking = d.frames - STEALTH_PLAIN_FRAMES
+    k = i - STEALTH_PLAIN_FRAMES + 1
+    if k <= 0:
+        return stealth_body(d, (i % 4) / 4.0, 0, 0)
+    return stealth_body(d, (i % 4) / 4.0, 0.8 * k / cloaking, k / cloaking)
 
 
 @sprite("spr_stealth")
 def stealth(d, i):
-    return stealth_body(d, i, 1.0)
+    return stealth_body(d, i / d.frames, 1.0, (i % d.frames) / max(1, d.frames - 1))
 
 
 @sprite("spr_stealthplane_ghost")
@@ -305,8 +315,8 @@ def android_debris(d, i):
 
 @sprite("spr_aircraft_e")
 def aircraft_debris(d, i):
-    t = i / 11.0
-    op = fade(i, 12, 8)
+    t = i / (d.frames - 1.0)
+    op = fade(i, d.frames, d.frames - 4)
     sep = 1 + 4 * t
     front = svg.g([svg.path("M20,0 C17,-3 10,-3.4 2,-3.2 L-1,-1 L1,0.5 L-1,3.2 L2,3.2 "
                             "C10,3.4 17,3 20,0 Z", fill="#4a545e", stroke=INK, sw=1.1),
@@ -324,8 +334,8 @@ def aircraft_debris(d, i):
                   tf=f"translate({sep * 0.2:.2f},{sep * 0.8:.2f}) rotate({25 * t:.1f}, -4, 8)",
                   op=op)
     out = [wing, wing2, rear, front]
-    if i < 8:
-        f = 1 - i / 8
+    if i < 10:
+        f = 1 - i / 10
         out += [svg.circle(0, 0, 3 + 2.5 * f, fill="#ff8a20", fo=0.8 * f),
                 svg.circle(0, 0, 1.5 + 1.5 * f, fill="#fff0a0", fo=0.9 * f)]
     for k in range(3):

@@ -232,6 +232,10 @@ sprite("SprAchieve0")(lambda d, i: star(d, 0, 2.5, 11.5, False))
 sprite("SprAchieve1")(lambda d, i: star(d, 0, 2.5, 11.5, True))
 
 
+# A resting toast's star (16 + 306, 402 + 32) less the burst's point (270, 385).
+STAR_FROM_BURST = (52, 49)
+
+
 @sprite("spr_star_anim")
 def star_anim(d, i):
     t = i / 11.0
@@ -251,7 +255,9 @@ def star_anim(d, i):
     core = 8 * math.sin(math.pi * min(1, t * 1.6)) + 1
     out.append(svg.circle(0, 0, core, fill=d.rad([(0, "#ffffff", 1), (1, "#ffd84a", 0)]),
                           fo=op))
-    return out
+    # The burst is made at a fixed point up and to the left of where a resting toast shows its
+    # star; drawn this far from its origin, it bursts right over that star.
+    return [svg.g(out, tf=f"translate({STAR_FROM_BURST[0]},{STAR_FROM_BURST[1]})")]
 
 
 @sprite("spr_ach_toast")
