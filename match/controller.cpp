@@ -74,14 +74,11 @@ void Controller::onTimer(int timer) {
     }
     if (timer < 0 || timer > 3) return;
     const RaidTimer& r = row_->raids[timer];
-    // A raid kind that is not part of the game yet is skipped; its timer keeps its rhythm.
-    tr::Selector kind = w.kinds().resolve(r.kind);
-    if (kind.kind >= 0) {
-        if (r.entersBesideController)
-            w.create(kind.kind, x() + 1, w.random().between(16, 424));
-        else
-            w.create(kind.kind, layout::kEntryX, layout::kEntryY);
-    }
+    // Aircraft enter beside the controller at a fresh height; tanks take the road at its entry.
+    if (r.entersBesideController)
+        w.create(r.kind, x() + 1, w.random().between(16, 424));
+    else
+        w.create(r.kind, layout::kEntryX, layout::kEntryY);
     armRaidTimer(timer, false);
 }
 
