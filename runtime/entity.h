@@ -111,6 +111,7 @@ class Entity {
   private:
     friend class World;
     friend class SpatialGrid;
+    friend struct SnapshotAccess;
     void syncComponents();
     void markMoved();
 

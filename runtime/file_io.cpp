@@ -1,11 +1,27 @@
 #include "runtime/file_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace tr {
+
+namespace {
+
+// The rename itself reaches the disk only with its folder; a failure here leaves the new
+// file in place, so it is not reported.
+void syncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 std::string joinPath(const std::string& dir, const std::string& file) {
     return (std::filesystem::path(dir) / file).string();
@@ -21,8 +37,8 @@ bool readWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-bool writeFileAtomically(const std::string& dir, const std::string& file,
-                         const std::string& bytes) {
+bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes,
+                         bool synced) {
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     std::string target = joinPath(dir, file);
@@ -32,6 +48,7 @@ bool writeFileAtomically(const std::string& dir, const std::string& file,
         if (!f) return false;
         bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
         ok = (std::fflush(f) == 0) && ok;
+        if (synced) ok = ::fsync(::fileno(f)) == 0 && ok;
         ok = (std::fclose(f) == 0) && ok;
         if (!ok) {
             std::remove(temp.c_str());
@@ -43,6 +60,7 @@ bool writeFileAtomically(const std::string& dir, const std::string& file,
         std::remove(temp.c_str());
         return false;
     }
+    if (synced) syncFolder(dir.empty() ? "." : dir);
     return true;
 }
 

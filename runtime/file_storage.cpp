@@ -57,13 +57,25 @@ void IniFileStorage::reportFailure(const std::string& file) {
 }
 
 bool SnapshotFileStorage::save(const std::string& file, const std::string& bytes) {
-    return writeFileAtomically(dir_, file, bytes);
+    return writeFileAtomically(dir_, file, bytes, true);
 }
 
-std::optional<std::string> SnapshotFileStorage::load(const std::string& file) {
-    std::string text;
-    if (!readWholeFile(joinPath(dir_, file), text)) return std::nullopt;
-    return text;
+SnapshotFile SnapshotFileStorage::load(const std::string& file, std::size_t maxBytes) {
+    SnapshotFile out;
+    const std::string path = joinPath(dir_, file);
+    std::error_code ec;
+    auto type = std::filesystem::status(path, ec).type();
+    if (type == std::filesystem::file_type::not_found) return out;
+    out.status = SnapshotFile::Status::Unreadable;
+    if (ec || type != std::filesystem::file_type::regular) return out;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) return out;
+    if (size > maxBytes) {
+        out.status = SnapshotFile::Status::TooLarge;
+        return out;
+    }
+    if (readWholeFile(path, out.bytes)) out.status = SnapshotFile::Status::Read;
+    return out;
 }
 
 }  // namespace tr

@@ -34,7 +34,7 @@ class SnapshotFileStorage : public SnapshotStorage {
   public:
     explicit SnapshotFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
     bool save(const std::string& file, const std::string& bytes) override;
-    std::optional<std::string> load(const std::string& file) override;
+    SnapshotFile load(const std::string& file, std::size_t maxBytes) override;
 
   private:
     std::string dir_;

@@ -10,6 +10,7 @@ void Globals::declare(const std::string& name, double initial) {
     index_.emplace(name, values_.size());
     names_.push_back(name);
     values_.push_back(initial);
+    keptOnLoad_.push_back(false);
 }
 
 bool Globals::has(std::string_view name) const {
@@ -24,6 +25,16 @@ double& Globals::operator[](std::string_view name) {
         std::abort();
     }
     return values_[it->second];
+}
+
+void Globals::keepOnLoad(std::string_view name) {
+    double& v = (*this)[name];
+    keptOnLoad_[static_cast<size_t>(&v - values_.data())] = true;
+}
+
+bool Globals::keptOnLoad(std::string_view name) const {
+    auto it = index_.find(std::string(name));
+    return it != index_.end() && keptOnLoad_[it->second];
 }
 
 double Globals::get(std::string_view name) const {

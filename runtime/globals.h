@@ -16,10 +16,14 @@ class Globals {
     double& operator[](std::string_view name);
     double get(std::string_view name) const;
     const std::vector<std::string>& names() const { return names_; }
+    // Marks a declared value as one a saved game does not hold: a load leaves it as it is.
+    void keepOnLoad(std::string_view name);
+    bool keptOnLoad(std::string_view name) const;
 
   private:
     std::vector<std::string> names_;
     std::vector<double> values_;
+    std::vector<bool> keptOnLoad_;
     std::unordered_map<std::string, size_t> index_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The platform interfaces the game calls. Desktop (SDL2) and headless (recording) platforms
 // implement them; nothing here knows a game kind.
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -83,12 +83,21 @@ class ProfileStorage {
                              const std::string& key, double value) = 0;
 };
 
+// What reading a snapshot file gave: its bytes, or why there are none.
+struct SnapshotFile {
+    enum class Status { Read, Missing, Unreadable, TooLarge };
+    Status status = Status::Missing;
+    std::string bytes;
+};
+
 // Whole-game snapshots under a file name.
 class SnapshotStorage {
   public:
     virtual ~SnapshotStorage() = default;
+    // Replaces the file as a whole: after a failure or a crash the previous one is still there.
     virtual bool save(const std::string& file, const std::string& bytes) = 0;
-    virtual std::optional<std::string> load(const std::string& file) = 0;
+    // Reads the whole file; one longer than maxBytes is refused before anything is read.
+    virtual SnapshotFile load(const std::string& file, std::size_t maxBytes) = 0;
 };
 
 // Where the runtime reports what it did besides the services: screen changes, restart, quit.
@@ -98,6 +107,8 @@ class Journal {
     virtual void screen(const std::string& name) = 0;
     virtual void restart() = 0;
     virtual void quit() = 0;
+    // A snapshot was saved or loaded ("save", "load"), or the attempt failed.
+    virtual void snapshot(const std::string& /*op*/, bool /*ok*/) {}
 };
 
 // The services a world runs on. Every pointer must be set.

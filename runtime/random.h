@@ -1,5 +1,6 @@
 #pragma once
 // The one seeded random source of a world; its sequence is fixed by the seed on every machine.
+#include <array>
 #include <cstdint>
 
 namespace tr {
@@ -14,6 +15,12 @@ class Random {
     double between(double a, double b) { return a + unit() * (b - a); }
     // Uniform on [0, 1).
     double unit();
+    // The generator's whole state, so a saved game draws the same numbers after a load.
+    using State = std::array<std::uint64_t, 4>;
+    State state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    void restore(const State& s) {
+        for (std::size_t i = 0; i < s.size(); ++i) s_[i] = s[i];
+    }
 
   private:
     std::uint64_t next();

@@ -132,9 +132,15 @@ class World {
     // Runs f as a handler of e: removals and screen changes it asks for take effect after it.
     template <class F>
     void run(Entity& e, F&& f);
+    // Runs f once the running frame has ended, at once between frames. Saving and loading the
+    // whole game wait for it: a state taken in the middle of a frame could not be resumed.
+    void afterFrame(std::function<void(World&)> f);
+    bool inFrame() const { return inFrame_; }
 
   private:
     friend class Entity;
+    friend struct SnapshotAccess;
+    void runAfterFrame();
     void applyDestroys(size_t from);
     void applyScreenRequest();
     void openScreen(const std::string& name);
@@ -182,6 +188,8 @@ class World {
     std::vector<std::pair<Box, Key>> virtualKeys_;
 
     long frame_ = 0;
+    bool inFrame_ = false;
+    std::vector<std::function<void(World&)>> afterFrame_;
     // Scratch space reused every frame, so a frame allocates nothing once warmed up.
     std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;
     std::vector<Entity*> contactCandidates_;

@@ -20,6 +20,7 @@ void World::eachWith(std::uint32_t handler, F&& f) {
 // them, key and pointer input is seen by the same frame's update, contacts come after every
 // update and motion, and drawing sees the final state.
 void World::step() {
+    inFrame_ = true;
     eachWith(kOnBeginFrame, [](Entity& e) { e.onBeginFrame(); });
     phaseTimers();
     phaseKeys();
@@ -32,6 +33,8 @@ void World::step() {
     phaseDraw();
     compact();
     ++frame_;
+    inFrame_ = false;
+    runAfterFrame();
 }
 
 void World::phaseTimers() {

@@ -109,16 +109,13 @@ class RecordingPlatform::Services : public Renderer,
         log_.add(std::move(out));
     }
 
-    // Snapshots.
+    // Snapshots: the real file in the data folder. The journal reports the outcome, since
+    // only the reader knows whether the bytes made a game.
     bool save(const std::string& file, const std::string& bytes) override {
-        bool ok = snapshots_.save(file, bytes);
-        snapshot("save", ok);
-        return ok;
+        return snapshots_.save(file, bytes);
     }
-    std::optional<std::string> load(const std::string& file) override {
-        auto bytes = snapshots_.load(file);
-        snapshot("load", bytes.has_value());
-        return bytes;
+    SnapshotFile load(const std::string& file, std::size_t maxBytes) override {
+        return snapshots_.load(file, maxBytes);
     }
 
     // Journal.
@@ -135,6 +132,11 @@ class RecordingPlatform::Services : public Renderer,
     void quit() override {
         std::string out;
         JsonObject(out).str("type", "quit").close();
+        log_.add(std::move(out));
+    }
+    void snapshot(const std::string& op, bool ok) override {
+        std::string out;
+        JsonObject(out).str("type", "snapshot").str("op", op).boolean("ok", ok).close();
         log_.add(std::move(out));
     }
 
@@ -163,12 +165,6 @@ class RecordingPlatform::Services : public Renderer,
             .close();
         log_.add(std::move(out));
     }
-    void snapshot(const char* op, bool ok) {
-        std::string out;
-        JsonObject(out).str("type", "snapshot").str("op", op).boolean("ok", ok).close();
-        log_.add(std::move(out));
-    }
-
     HeadlessOptions options_;
     EventLog& log_;
     std::deque<bool>& answers_;

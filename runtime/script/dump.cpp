@@ -1,10 +1,33 @@
 #include "runtime/script/dump.h"
 
+#include <optional>
+
 #include "runtime/json.h"
 
 namespace tr {
 
 namespace {
+
+// State kept beside the record, under its own key so the record stays as the game names it.
+class HiddenDumper : public FieldVisitor {
+  public:
+    explicit HiddenDumper(JsonObject& entity) : entity_(entity) {}
+    void field(const char*, double&) override {}
+    void field(const char*, EntityRef&) override {}
+    void field(const char*, std::string&) override {}
+    void field(const char*, NumberOrText&) override {}
+    void hidden(const char* n, bool& v) override {
+        if (!obj_) obj_.emplace(entity_.raw("hidden"));
+        obj_->boolean(n, v);
+    }
+    void close() {
+        if (obj_) obj_->close();
+    }
+
+  private:
+    JsonObject& entity_;
+    std::optional<JsonObject> obj_;
+};
 
 class FieldDumper : public FieldVisitor {
   public:
@@ -59,6 +82,11 @@ void dumpEntity(std::string& out, const World& world, Entity& e) {
         FieldDumper fields(o.raw("fields"));
         e.fields(fields);
         fields.close();
+    }
+    {
+        HiddenDumper hidden(o);
+        e.fields(hidden);
+        hidden.close();
     }
     o.close();
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Saving and loading the whole game under a file name, through the platform's snapshot
+// storage. Both run between frames only (a handler asks through World::afterFrame), so a
+// loaded game goes on exactly where the saved one stood at the end of its frame.
+#include <string>
+
+#include "runtime/snapshot_format.h"
+
+namespace tr {
+
+class World;
+
+// Writes the whole game; false when the file could not be written (the old one is kept).
+bool saveSnapshot(World& world, const std::string& file);
+// Puts the whole game back from the file, or, with a problem, leaves it as it was.
+SnapshotProblem loadSnapshot(World& world, const std::string& file);
+
+}  // namespace tr
