@@ -17,8 +17,10 @@ inline constexpr double kSellX = 524, kSellY = 448;
 inline constexpr double kBuyX = 620, kBuyY = 452;
 // Next-wave button.
 inline constexpr double kNextWaveX = 740, kNextWaveY = 452;
-// Match menu controls along the top-right edge.
-inline constexpr double kLoadX = 650, kSaveX = 690, kPauseX = 730, kMenuX = 772, kMenuRowY = 22;
+// Match menu controls along the top-right edge. Their sprites' origin is the bottom centre, so
+// they line up with the toggles' centres and the hover captions (10 pixels below the position)
+// show under the row, clear of the road.
+inline constexpr double kLoadX = 650, kSaveX = 690, kPauseX = 730, kMenuX = 772, kMenuRowY = 38;
 // Sound and graphics toggles (40 x 40, origin at the centre), left of the match menu controls
 // and right of the HUD's wave line.
 inline constexpr double kMuteX = 566, kGfxX = 610, kTogglesY = 22;

@@ -18,11 +18,6 @@ constexpr double kGameOverDelay = 30;
 
 void Controller::onCreate() {
     tr::World& w = world();
-    turrets_ = w.kinds().resolve("turret_parent");
-    buttons_ = w.kinds().resolve("btn_parent");
-    sell_ = w.kinds().resolve("sell");
-    upgrade_ = w.kinds().resolve("upgrade");
-
     const tr::Box virtualKey{layout::kVirtualKeyX, layout::kVirtualKeyY,
                              layout::kVirtualKeyX + layout::kVirtualKeySize,
                              layout::kVirtualKeyY + layout::kVirtualKeySize};
@@ -85,6 +80,11 @@ void Controller::onTimer(int timer) {
 void Controller::onEndFrame() {
     // Runs once, when lives first reach zero; a leak during the delay does not restart it.
     if (!gameOverDone_ && world().globals()["lives"] <= 0) gameOver();
+}
+
+void Controller::fields(tr::FieldVisitor& v) {
+    MatchController::fields(v);
+    v.hidden("game_over_done", gameOverDone_);
 }
 
 void Controller::gameOver() {

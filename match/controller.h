@@ -20,6 +20,8 @@ class Controller final : public MatchController {
     void onUpdate() override;               // controller_update.cpp
     void onEndFrame() override;             // controller.cpp
     void onDraw(tr::Draw& d) override;      // controller_hud.cpp
+    // The record, and beside it whether the game-over steps have run (controller.cpp).
+    void fields(tr::FieldVisitor& v) override;
 
     // Starts the next wave with `rule`, as every path does.
     void advanceWave(const waves::AdvanceRule& rule);
@@ -34,8 +36,6 @@ class Controller final : public MatchController {
     void store(const waves::WaveCounters& c);
 
     const DifficultyRow* row_;
-    // Kinds and families resolved once at creation; invalid when not part of this build.
-    tr::Selector turrets_, buttons_, sell_, upgrade_;
     bool gameOverDone_ = false;
 };
 

@@ -180,13 +180,15 @@ void Controller::runStep(UpdateStep step) {
 void Controller::clearSelectionOnPress(bool left) {
     tr::World& w = world();
     const tr::InputFrame& in = w.input();
+    if (left ? !in.leftPressed : !in.rightPressed) return;
     if (left) {
-        if (!in.leftPressed) return;
         // A press on a turret or a control keeps the selection for their release handlers.
-        for (tr::Selector s : {turrets_, buttons_, sell_, upgrade_})
+        // Resolved here, not kept: a loaded controller never runs its creation. A kind or
+        // family that is not part of this build resolves to nothing.
+        for (const char* name : {"turret_parent", "btn_parent", "sell", "upgrade"}) {
+            tr::Selector s = w.kinds().resolve(name);
             if (s.valid() && w.at(s, in.pointerX, in.pointerY)) return;
-    } else if (!in.rightPressed) {
-        return;
+        }
     }
     selection = tr::EntityRef{};
     deselectTurrets(w);

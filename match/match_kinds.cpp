@@ -1,5 +1,6 @@
 #include "match/match_kinds.h"
 #include "match/battlefield.h"
+#include "match/match_menu.h"
 #include "match/next_wave_button.h"
 #include "runtime/world.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void registerMatchKinds(tr::World& world) {
     registerNextWaveButton(world);
     registerBattlefields(world);
+    registerMatchMenu(world);
 }
 
 }  // namespace game

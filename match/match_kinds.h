@@ -1,5 +1,5 @@
 #pragma once
-// The battlefields, their controllers and the next-wave button.
+// The battlefields, their controllers, the next-wave button and the match menu controls.
 namespace tr {
 class World;
 }

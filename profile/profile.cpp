@@ -51,6 +51,11 @@ void readStatistics(tr::World& world) {
     readPass(world, kStatistics);
 }
 
+void keepMirrorsOnLoad(tr::World& world) {
+    for (const Key& k : kSettingsAndAchievements) world.globals().keepOnLoad(k.mirror);
+    for (const Key& k : kStatistics) world.globals().keepOnLoad(k.mirror);
+}
+
 void updateRecord(tr::World& world, const char* mirror, const char* key, double candidate) {
     double& r = world.globals()[mirror];
     if (!(r < candidate)) return;

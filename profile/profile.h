@@ -12,6 +12,8 @@ void writeKey(tr::World& world, const char* section, const char* key, double val
 void readSettingsAndAchievements(tr::World& world);
 // Reads "Stat1" to "Stat9" into their mirrors.
 void readStatistics(tr::World& world);
+// Marks the 22 mirrors as values a loaded game leaves as they are.
+void keepMirrorsOnLoad(tr::World& world);
 // If the mirror is below the candidate: the mirror becomes it and the key is written.
 void updateRecord(tr::World& world, const char* mirror, const char* key, double candidate);
 

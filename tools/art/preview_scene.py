@@ -116,8 +116,8 @@ def main(out, level):
     put("spr_sell", 524, 448)
     put("spr_btn_nextwave", 740, 452)
     for name, x in (("spr_load", 650), ("spr_save", 690), ("spr_pause", 730)):
-        put(name, x, 22)
-    put("spr_btn_menu", 772, 22)
+        put(name, x, 38)
+    put("spr_btn_menu", 772, 38)
     # Composite in chunks: one convert call with hundreds of layers is fine.
     subprocess.check_call(["convert", "-size", "800x480", "xc:black"] + ops + [out])
     print(out)

@@ -169,13 +169,18 @@ def save(d, i):
 
 @sprite("spr_load")
 def load(d, i):
+    """An open folder with the saved sheet in it: opening, not sending away."""
     lit = i == 1
     out = small_round(d, lit)
-    fill = "#ffd84a" if lit else "#ffffff"
-    out += [svg.path("M7,12 L12,12 L14,14 L25,14 L25,24 L7,24 Z", fill="#e0a840", stroke=INK,
-                     sw=1.4, lj="round"),
-            svg.polygon([(16, 6), (21.5, 12), (18.5, 12), (18.5, 20), (13.5, 20), (13.5, 12),
-                         (10.5, 12)], fill=fill, stroke=INK, sw=1.4, lj="round")]
+    flap = "#ffd84a" if lit else "#e8b048"
+    out += [svg.path("M6.5,9.5 L12,9.5 L14,11.5 L23.5,11.5 L23.5,23.5 L6.5,23.5 Z",
+                     fill="#a8702a", stroke=INK, sw=1.4, lj="round"),
+            svg.rect(10, 7.5, 11, 11, rx=0.8, fill="#ffffff", stroke=INK, sw=1.1),
+            svg.line(12.5, 10.5, 18.5, 10.5, stroke="#5a6478", sw=1.1),
+            svg.line(12.5, 13, 18.5, 13, stroke="#5a6478", sw=1.1),
+            svg.polygon([(9.5, 15), (26.5, 15), (23.5, 23.5), (6.5, 23.5)], fill=flap,
+                        stroke=INK, sw=1.4, lj="round"),
+            svg.line(10.5, 16.8, 24.5, 16.8, stroke="#fff0b8", sw=1, op=0.7)]
     return local(d, out)
 
 
