@@ -26,10 +26,14 @@ void Scenario::run(const std::string& commands) {
 }
 
 Json Scenario::dump() {
+    return Json::parse(dumpText());
+}
+
+std::string Scenario::dumpText() {
     std::ostringstream out;
     std::string error;
     EXPECT_TRUE(session_->runner().execute("dump", out, error)) << error;
-    return Json::parse(out.str());
+    return out.str();
 }
 
 std::vector<Json> Scenario::entitiesOf(const Json& dump, const std::string& kind) {

@@ -26,6 +26,8 @@ class Scenario {
     void run(const std::string& commands);
     // Runs `dump` and parses it.
     Json dump();
+    // Runs `dump` and returns its line as printed, for comparing states exactly.
+    std::string dumpText();
     tr::World& world() { return session_->world(); }
     const std::string& dataDir() const { return dataDir_; }
 
