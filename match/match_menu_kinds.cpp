@@ -9,11 +9,15 @@
 namespace game {
 
 void registerMatchMenu(tr::World& world) {
-    world.defineKind<ReturnToMenuButton>("btn_menu",
-                                         {.sprite = "spr_btn_menu", .layer = layer::kControls});
+    // Members of btn_parent, like the build controls: a press on one keeps the turret
+    // selection (so a save holds it), and no turret can be set down on one.
+    world.defineKind<ReturnToMenuButton>(
+        "btn_menu",
+        {.families = {"btn_parent"}, .sprite = "spr_btn_menu", .layer = layer::kControls});
     defineKindPerRow<MatchMenuControl>(
         world, kMatchMenuControls, [](const MatchMenuControlKind& k) {
-            return tr::KindSetup{.sprite = k.sprite, .layer = layer::kControls};
+            return tr::KindSetup{
+                .families = {"btn_parent"}, .sprite = k.sprite, .layer = layer::kControls};
         });
 
     for (const DifficultyRow& row : difficulties()) {

@@ -172,6 +172,23 @@ INSTANTIATE_TEST_SUITE_P(Controls, MenuControlHover,
                                          HoverCase{"load", "spr_load", "Load the game.", -32}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
+TEST(MenuControlPlaces, APressOnAControlKeepsTheSelectionAndNoTurretStandsOnOne) {
+    for (const char* kind : {"btn_menu", "pause", "save", "load"}) {
+        SCOPED_TRACE(kind);
+        Scenario s({.screen = "rm_easy2"});
+        s.run("create posion_cannon 280 220\npointer @posion_cannon\nclick");
+        const double selected = fieldsOf(s.dump(), "controller_easy")["ii_select"].num();
+        ASSERT_NE(selected, -4);
+        s.run(std::string("pointer @") + kind + "\nclick");
+        EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].num(), selected);
+
+        // A preview dragged onto the control and let go there stays a preview.
+        s.run(std::string("pointer @btn_piercing_cannon\npress left\nstep 1\npointer @") + kind +
+              "\nstep 2\nrelease left\nstep 1");
+        EXPECT_EQ(fieldsOf(s.dump(), "piercing_cannon")["active"].num(), 0);
+    }
+}
+
 // On every battlefield the four controls stand on the screen clear of the road markers, the
 // build bar and every other control, and the captions show clear of the road.
 TEST(MenuControlPlaces, NoControlCoversTheRoadTheBuildBarOrAnotherControl) {
