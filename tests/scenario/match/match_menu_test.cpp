@@ -159,11 +159,11 @@ TEST_P(MenuControlHover, LitAndCaptionedOnlyWhileThePointerRestsWithNoButtonHeld
     s.run("press left\nstep 3");
     Json held = s.dump();
     EXPECT_EQ(spritesOf(held, c.sprite)[0]["frame"].num(), 0);
-    if (c.caption) EXPECT_TRUE(textsSaying(held, c.caption).empty());
+    EXPECT_TRUE(!c.caption || textsSaying(held, c.caption).empty());
     s.run("release left\npointer 400 240\nstep 1");
     Json away = s.dump();
     EXPECT_EQ(spritesOf(away, c.sprite)[0]["frame"].num(), 0);
-    if (c.caption) EXPECT_TRUE(textsSaying(away, c.caption).empty());
+    EXPECT_TRUE(!c.caption || textsSaying(away, c.caption).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, MenuControlHover,
