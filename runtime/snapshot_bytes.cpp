@@ -27,16 +27,8 @@ std::uint32_t crc32(std::string_view bytes, std::uint32_t crc) {
     return ~crc;
 }
 
-void ByteWriter::u32(std::uint32_t v) {
-    char b[4];
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    out_.append(b, 4);
-}
-
-void ByteWriter::u64(std::uint64_t v) {
-    char b[8];
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    out_.append(b, 8);
+void ByteWriter::little(std::uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out_ += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 void ByteWriter::f64(double v) {
@@ -68,18 +60,10 @@ std::uint8_t ByteReader::u8() {
     return static_cast<std::uint8_t>(bytes_[at_++]);
 }
 
-std::uint32_t ByteReader::u32() {
-    if (!take(4)) return 0;
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at_++])) << (8 * i);
-    return v;
-}
-
-std::uint64_t ByteReader::u64() {
-    if (!take(8)) return 0;
+std::uint64_t ByteReader::little(int bytes) {
+    if (!take(static_cast<std::size_t>(bytes))) return 0;
     std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < bytes; ++i)
         v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_++])) << (8 * i);
     return v;
 }

@@ -15,9 +15,9 @@ class ByteWriter {
   public:
     explicit ByteWriter(std::string& out) : out_(out) {}
     void u8(std::uint8_t v) { out_ += static_cast<char>(v); }
-    void u32(std::uint32_t v);
+    void u32(std::uint32_t v) { little(v, 4); }
     void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
-    void u64(std::uint64_t v);
+    void u64(std::uint64_t v) { little(v, 8); }
     // Doubles go as their bits, so every value reads back exactly.
     void f64(double v);
     void text(std::string_view s);
@@ -26,6 +26,7 @@ class ByteWriter {
     std::size_t size() const { return out_.size(); }
 
   private:
+    void little(std::uint64_t v, int bytes);
     std::string& out_;
 };
 
@@ -36,9 +37,9 @@ class ByteReader {
   public:
     explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
     std::uint8_t u8();
-    std::uint32_t u32();
+    std::uint32_t u32() { return static_cast<std::uint32_t>(little(4)); }
     std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
-    std::uint64_t u64();
+    std::uint64_t u64() { return little(8); }
     double f64();
     // A text of at most maxLength bytes.
     std::string text(std::size_t maxLength);
@@ -52,6 +53,7 @@ class ByteReader {
 
   private:
     bool take(std::size_t n);
+    std::uint64_t little(int bytes);
     std::string_view bytes_;
     std::size_t at_ = 0;
     bool ok_ = true;

@@ -142,6 +142,52 @@ bool sane(double v) {
     return std::isfinite(v) && std::fabs(v) <= kMaxAttribute;
 }
 
+struct AttributeWriter {
+    ByteWriter& out;
+    NameTable& sprites;
+    NameTable& roads;
+    void number(double v) { out.f64(v); }
+    void sprite(SpriteId s) { out.u32(sprites.indexOf(s)); }
+    void colour(Color c) { out.u32(c.rgb); }
+    void flag(bool b) { out.u8(b ? 1 : 0); }
+    void road(RoadId r) { out.u32(roads.indexOf(r)); }
+    void timer(int t) { out.i32(t); }
+};
+
+// Reads attributes and checks each as it comes; any fault fails the reader.
+struct AttributeReader {
+    ByteReader& in;
+    const std::vector<SpriteId>& sprites;
+    const std::vector<RoadId>& roads;
+    void number(double& v) {
+        v = in.f64();
+        if (!sane(v)) in.fail();
+    }
+    void sprite(SpriteId& s) {
+        std::uint32_t i = in.u32();
+        if (i != kNone && i >= sprites.size()) in.fail();
+        s = i < sprites.size() ? sprites[i] : kNoSprite;
+    }
+    void colour(Color& c) {
+        c.rgb = in.u32();
+        if (c.rgb > 0xFFFFFF) in.fail();
+    }
+    void flag(bool& b) {
+        std::uint8_t v = in.u8();
+        if (v > 1) in.fail();
+        b = v == 1;
+    }
+    void road(RoadId& r) {
+        std::uint32_t i = in.u32();
+        if (i != kNone && i >= roads.size()) in.fail();
+        r = i < roads.size() ? roads[i] : kNoRoad;
+    }
+    void timer(int& t) {
+        t = in.i32();
+        if (t != kTimerOff && (t < 1 || t > 2000000000)) in.fail();
+    }
+};
+
 }  // namespace
 
 // The one place that reads and writes the runtime's private state for snapshots.
@@ -149,6 +195,33 @@ struct SnapshotAccess {
     static void writeBody(const World& w, ByteWriter& out);
     static SnapshotProblem readBody(World& w, ByteReader& in, Image& image);
     static void commit(World& w, Image& image);
+    // The built-in attributes of an entity in file order: the one list that both writing and
+    // reading go through, so the two cannot drift apart.
+    template <class Archive>
+    static void attributes(Archive& a, Entity& e) {
+        a.number(e.x_);
+        a.number(e.y_);
+        a.sprite(e.sprite_);
+        a.number(e.xscale_);
+        a.number(e.yscale_);
+        a.number(e.frame);
+        a.number(e.animationRate);
+        a.number(e.angle);
+        a.number(e.alpha);
+        a.colour(e.tint);
+        a.flag(e.visible);
+        a.flag(e.pointerInside_);
+        a.flag(e.insideScreen_);
+        a.number(e.speed_);
+        a.number(e.direction_);
+        a.number(e.hspeed_);
+        a.number(e.vspeed_);
+        a.number(e.friction);
+        a.road(e.road_);
+        a.number(e.roadPosition_);
+        a.number(e.roadSpeed);
+        for (int& t : e.timers_) a.timer(t);
+    }
 };
 
 void SnapshotAccess::writeBody(const World& w, ByteWriter& out) {
@@ -205,30 +278,11 @@ void SnapshotAccess::writeBody(const World& w, ByteWriter& out) {
 
     out.u32(static_cast<std::uint32_t>(live.size()));
     FieldWriter fields(out);
+    AttributeWriter attrs{out, spriteNames, roads};
     for (Entity* e : live) {
         out.i32(e->id_);
         out.u32(kinds.indexOf(e->kind_));
-        out.f64(e->x_);
-        out.f64(e->y_);
-        out.u32(spriteNames.indexOf(e->sprite_));
-        out.f64(e->xscale_);
-        out.f64(e->yscale_);
-        out.f64(e->frame);
-        out.f64(e->animationRate);
-        out.f64(e->angle);
-        out.f64(e->alpha);
-        out.u32(e->tint.rgb);
-        out.u8(static_cast<std::uint8_t>((e->visible ? 1 : 0) | (e->pointerInside_ ? 2 : 0) |
-                                         (e->insideScreen_ ? 4 : 0)));
-        out.f64(e->speed_);
-        out.f64(e->direction_);
-        out.f64(e->hspeed_);
-        out.f64(e->vspeed_);
-        out.f64(e->friction);
-        out.u32(roads.indexOf(e->road_));
-        out.f64(e->roadPosition_);
-        out.f64(e->roadSpeed);
-        for (int t : e->timers_) out.i32(t);
+        attributes(attrs, *e);
         e->fields(fields);
     }
 }
@@ -333,45 +387,12 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
         std::unique_ptr<Entity> e = info.make();
         e->id_ = id;
         e->kind_ = info.id;
-        e->x_ = in.f64();
-        e->y_ = in.f64();
-        std::uint32_t sprite = in.u32();
-        e->xscale_ = in.f64();
-        e->yscale_ = in.f64();
-        e->frame = in.f64();
-        e->animationRate = in.f64();
-        e->angle = in.f64();
-        e->alpha = in.f64();
-        e->tint.rgb = in.u32();
-        std::uint8_t flags = in.u8();
-        e->speed_ = in.f64();
-        e->direction_ = in.f64();
-        e->hspeed_ = in.f64();
-        e->vspeed_ = in.f64();
-        e->friction = in.f64();
-        std::uint32_t road = in.u32();
-        e->roadPosition_ = in.f64();
-        e->roadSpeed = in.f64();
-        for (int& t : e->timers_) {
-            t = in.i32();
-            if (t != kTimerOff && (t < 1 || t > 2000000000)) in.fail();
-        }
-        for (double v :
-             {e->x_, e->y_, e->xscale_, e->yscale_, e->frame, e->animationRate, e->angle, e->alpha,
-              e->speed_, e->direction_, e->hspeed_, e->vspeed_, e->friction, e->roadSpeed})
-            if (!sane(v)) in.fail();
-        if ((sprite != kNone && sprite >= spriteIds.size()) || e->tint.rgb > 0xFFFFFF ||
-            flags > 7 || (road != kNone && road >= roadIds.size()) ||
-            !(e->roadPosition_ >= 0 && e->roadPosition_ <= 1))
-            in.fail();
-        if (!in.ok()) break;
-        e->sprite_ = sprite == kNone ? kNoSprite : spriteIds[sprite];
-        e->road_ = road == kNone ? kNoRoad : roadIds[road];
-        e->visible = flags & 1;
-        e->pointerInside_ = flags & 2;
-        e->insideScreen_ = flags & 4;
+        AttributeReader attrs{in, spriteIds, roadIds};
+        attributes(attrs, *e);
+        if (!(e->roadPosition_ >= 0 && e->roadPosition_ <= 1)) in.fail();
         Box b = e->box();
         if (b.right - b.left > kMaxBoxSide || b.bottom - b.top > kMaxBoxSide) in.fail();
+        if (!in.ok()) break;
         FieldReader fields(in);
         e->fields(fields);
         image.entities.push_back(std::move(e));
