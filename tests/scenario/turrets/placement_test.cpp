@@ -105,7 +105,8 @@ TEST(Placement, SceneryAndControlsBlockByKind) {
         {"ultimatron on the build bar", "ultimatron", 300, 440, false},
         // The two dear kinds are not kept off the scenery.
         {"teleporter on a tree", "teleporter", 330, 205, true},
-        {"ultimatron on a rock", "ultimatron", 720, 60, true},
+        // Low enough on the rock to stay clear of the match menu controls above it.
+        {"ultimatron on a rock", "ultimatron", 720, 84, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
