@@ -28,7 +28,7 @@ constexpr double kMaxAttribute = 1e9;
 constexpr double kMaxBoxSide = 8192;
 // Bytes an entity takes at the least, so a count can be checked against what is left.
 constexpr std::size_t kMinEntityBytes =
-    4 + 4 + 8 * 2 + 4 + 8 * 6 + 4 + 1 + 8 * 5 + 4 + 8 * 2 + 4 * kTimerCount;
+    4 + 4 + 8 * 2 + 4 + 8 * 6 + 4 + 3 + 8 * 5 + 4 + 8 * 2 + 4 * kTimerCount;
 
 enum class FieldType : std::uint8_t { Number, Ref, Text, NumberOrText, HiddenFlag };
 
