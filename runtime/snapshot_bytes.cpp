@@ -28,7 +28,9 @@ std::uint32_t crc32(std::string_view bytes, std::uint32_t crc) {
 }
 
 void ByteWriter::little(std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out_ += static_cast<char>((v >> (8 * i)) & 0xFF);
+    char b[8];
+    for (int i = 0; i < bytes; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    out_.append(b, static_cast<std::size_t>(bytes));
 }
 
 void ByteWriter::f64(double v) {
