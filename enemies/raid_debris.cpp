@@ -43,6 +43,8 @@ class Wreck : public tr::Entity {
   public:
     explicit Wreck(const WreckKind& k) : k_(k) {}
 
+    void fields(tr::FieldVisitor& v) override { v.hidden("age", age_); }
+
     void onEndFrame() override {
         ++age_;
         if (age_ > k_.lingerFrames) alpha = 1 - double(age_ - k_.lingerFrames) / k_.fadeFrames;

@@ -13,7 +13,11 @@ class Toast final : public tr::Entity {
 
     double achstar1 = 0;
 
-    void fields(tr::FieldVisitor& v) override { v.field("achstar1", achstar1); }
+    void fields(tr::FieldVisitor& v) override {
+        v.field("achstar1", achstar1);
+        v.hidden("slot", slot_);
+        v.hidden("lift", lift_);
+    }
     void onCreate() override;
     void onTimer(int timer) override;
     void onLeftRelease() override;

@@ -24,9 +24,12 @@ class FieldVisitor {
     virtual void field(const char* name, EntityRef& value) = 0;
     virtual void field(const char* name, std::string& value) = 0;
     virtual void field(const char* name, NumberOrText& value) = 0;
-    // State a kind keeps beside its record (a one-shot flag, say): saved in snapshots with the
-    // record but no part of it, so visitors that read the record leave it alone.
+    // State a kind keeps beside its record (a one-shot flag, an eased position, an age):
+    // saved in snapshots with the record but no part of it, so visitors that read the record
+    // leave it alone.
     virtual void hidden(const char* /*name*/, bool& /*value*/) {}
+    virtual void hidden(const char* /*name*/, double& /*value*/) {}
+    virtual void hidden(const char* /*name*/, int& /*value*/) {}
 };
 
 }  // namespace tr

@@ -30,7 +30,15 @@ constexpr double kMaxBoxSide = 8192;
 constexpr std::size_t kMinEntityBytes =
     4 + 4 + 8 * 2 + 4 + 8 * 6 + 4 + 3 + 8 * 5 + 4 + 8 * 2 + 4 * kTimerCount;
 
-enum class FieldType : std::uint8_t { Number, Ref, Text, NumberOrText, HiddenFlag };
+enum class FieldType : std::uint8_t {
+    Number,
+    Ref,
+    Text,
+    NumberOrText,
+    HiddenFlag,
+    HiddenNumber,
+    HiddenCount,
+};
 
 struct FieldSlot {
     std::string name;
@@ -49,6 +57,8 @@ class SchemaCollector : public FieldVisitor {
         slots.push_back({n, FieldType::NumberOrText});
     }
     void hidden(const char* n, bool&) override { slots.push_back({n, FieldType::HiddenFlag}); }
+    void hidden(const char* n, double&) override { slots.push_back({n, FieldType::HiddenNumber}); }
+    void hidden(const char* n, int&) override { slots.push_back({n, FieldType::HiddenCount}); }
 };
 
 class FieldWriter : public FieldVisitor {
@@ -67,6 +77,8 @@ class FieldWriter : public FieldVisitor {
         }
     }
     void hidden(const char*, bool& v) override { w_.u8(v ? 1 : 0); }
+    void hidden(const char*, double& v) override { w_.f64(v); }
+    void hidden(const char*, int& v) override { w_.i32(v); }
 
   private:
     ByteWriter& w_;
@@ -96,6 +108,8 @@ class FieldReader : public FieldVisitor {
         if (b > 1) r_.fail();
         v = b == 1;
     }
+    void hidden(const char*, double& v) override { v = number(); }
+    void hidden(const char*, int& v) override { v = r_.i32(); }
 
   private:
     double number() {
@@ -356,7 +370,7 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
         for (FieldSlot& slot : saved) {
             slot.name = in.text(kMaxName);
             std::uint8_t type = in.u8();
-            if (type > static_cast<int>(FieldType::HiddenFlag)) in.fail();
+            if (type > static_cast<int>(FieldType::HiddenCount)) in.fail();
             slot.type = static_cast<FieldType>(type);
         }
         k = s.kind;

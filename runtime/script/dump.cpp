@@ -16,15 +16,18 @@ class HiddenDumper : public FieldVisitor {
     void field(const char*, EntityRef&) override {}
     void field(const char*, std::string&) override {}
     void field(const char*, NumberOrText&) override {}
-    void hidden(const char* n, bool& v) override {
-        if (!obj_) obj_.emplace(entity_.raw("hidden"));
-        obj_->boolean(n, v);
-    }
+    void hidden(const char* n, bool& v) override { object().boolean(n, v); }
+    void hidden(const char* n, double& v) override { object().num(n, v); }
+    void hidden(const char* n, int& v) override { object().num(n, v); }
     void close() {
         if (obj_) obj_->close();
     }
 
   private:
+    JsonObject& object() {
+        if (!obj_) obj_.emplace(entity_.raw("hidden"));
+        return *obj_;
+    }
     JsonObject& entity_;
     std::optional<JsonObject> obj_;
 };

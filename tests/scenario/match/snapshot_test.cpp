@@ -16,10 +16,10 @@ namespace {
 
 constexpr const char* kFile = "TD3savegame";
 
-// A match with every kind of thing in it: turrets of all six kinds, one of them selected,
-// a wave on the road, shots, effects and wrecks. Every achievement is already earned, so none
-// is granted in the frames compared (a load does not take an achievement back, so one earned
-// after the save would not be earned again after the load).
+// A match with every kind of thing in it: turrets of all six kinds, one of them selected, a
+// wave on the road, the four raiders, shots, effects, wrecks and two toasts stacked. Every
+// achievement is already earned, so none is granted in the frames compared (a load does not
+// take an achievement back, so one earned after the save would not be earned again after it).
 const char* const kBusyMatch = R"(set controller.money 9000
 set Ach1 1
 set Ach2 1
@@ -44,6 +44,18 @@ key space
 step 120
 key space
 step 200
+create boss_easy 0 88
+create hand 0 88
+create aircraft -39 150
+create stealthcraft -39 300
+create objAchElite 16 528
+create hand_e 560 300
+create android_e 250 330
+create slowed 330 250
+create stealthplane_e 300 60
+create aircraft_e 420 60
+step 20
+create objAchBoss 16 528
 )";
 
 // What must stand on the battlefield when the game is saved: for each row, an entity of one of
@@ -65,15 +77,28 @@ const std::vector<std::vector<std::string>> kKindsAtSave = {
     {"android_e"},
     {"upgrade"},
     {"sell"},
+    {"boss_easy"},
+    {"hand"},
+    {"aircraft"},
+    {"stealthcraft"},
+    {"objAchElite"},
+    {"objAchBoss"},
+    {"hand_e"},
+    {"stealthplane_e"},
 };
 
-bool allPresent(const Json& d, const std::vector<std::vector<std::string>>& rows) {
+std::string missing(const Json& d, const std::vector<std::vector<std::string>>& rows) {
+    std::string out;
     for (const auto& row : rows) {
         bool any = false;
         for (const auto& kind : row) any = any || Scenario::firstOf(d, kind);
-        if (!any) return false;
+        if (!any) out += row.front() + " ";
     }
-    return true;
+    return out;
+}
+
+bool allPresent(const Json& d, const std::vector<std::vector<std::string>>& rows) {
+    return missing(d, rows).empty();
 }
 
 // The values a load leaves as they are (the profile's mirrors): taken out of a dump's globals,
@@ -130,7 +155,8 @@ void clickAndLeave(Scenario& s, const char* control) {
 void expectExactRestore(Scenario& s, const std::vector<std::vector<std::string>>& kinds,
                         int frames) {
     for (int i = 0; i < 600 && !allPresent(s.dump(), kinds); ++i) s.run("step 1");
-    ASSERT_TRUE(allPresent(s.dump(), kinds)) << "the busy match never had every kind at once";
+    ASSERT_TRUE(allPresent(s.dump(), kinds)) << "the busy match never had every kind at once; "
+                                             << "missing now: " << missing(s.dump(), kinds);
     clickAndLeave(s, "save");
     const std::string atSave = partsOf(s.dumpText(), s.world().globals()).state;
     const std::vector<std::string> afterSave = playFrames(s, frames);

@@ -23,6 +23,8 @@ struct Record : tr::Entity {
     std::string name = "plain";
     tr::NumberOrText either = 0.0;
     bool latched = false;
+    double eased = 0;
+    int age = 0;
 
     void fields(tr::FieldVisitor& v) override {
         v.field("number", number);
@@ -30,12 +32,16 @@ struct Record : tr::Entity {
         v.field("name", name);
         v.field("either", either);
         v.hidden("latched", latched);
+        v.hidden("eased", eased);
+        v.hidden("age", age);
     }
     void onCreate() override {
         ++created;
         number = 5;
     }
     void onUpdate() override {
+        ++age;
+        eased += (age - eased) / 3;
         number += world().random().unit();
         if (number > 7 && !latched) {
             latched = true;
