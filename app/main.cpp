@@ -7,7 +7,9 @@
 #include "runtime/command_line.h"
 #include "runtime/data_dir.h"
 #include "runtime/headless/session.h"
-#ifdef TURRET_HAVE_SDL
+#if defined(TURRET_HAVE_WEB)
+#include "runtime/sdl/browser_game.h"
+#elif defined(TURRET_HAVE_SDL)
 #include "app/bench_looks.h"
 #include "runtime/sdl/desktop.h"
 #endif
@@ -54,7 +56,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl.headless) return runHeadless(cl);
-#ifdef TURRET_HAVE_SDL
+#if defined(TURRET_HAVE_WEB)
+    return tr::sdl::runBrowser(cl, game::registerGame);
+#elif defined(TURRET_HAVE_SDL)
     return tr::sdl::runDesktop(cl, {game::registerGame, gameBenchLooks()});
 #else
     std::fprintf(stderr, "turret-road: built without SDL2; run with --headless\n");

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tr {
 
@@ -18,8 +19,18 @@ void appendJsonNumber(std::string& out, double v) {
         return;
     }
     char buf[64];
+#ifdef __cpp_lib_to_chars
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);
+#else
+    // A standard library without to_chars for doubles (the browser toolchain's): the fewest
+    // digits that read back as the same double.
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (digits == 17 || std::strtod(buf, nullptr) == v) break;
+    }
+    out += buf;
+#endif
 }
 
 void appendJsonString(std::string& out, std::string_view s) {

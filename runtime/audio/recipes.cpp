@@ -1,7 +1,9 @@
 #include "runtime/audio/recipes.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace tr {
@@ -23,9 +25,21 @@ std::string quoted(std::string_view text) {
 }
 
 bool parseDouble(std::string_view s, double& out) {
+#ifdef __cpp_lib_to_chars
     const char* end = s.data() + s.size();
     auto r = std::from_chars(s.data(), end, out);
     return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
+#else
+    // A standard library without from_chars for doubles (the browser toolchain's): strtod,
+    // held to the same plain decimal form.
+    if (s.empty() || s[0] == '+' || std::isspace(static_cast<unsigned char>(s[0])) ||
+        s.find_first_of("xX") != std::string_view::npos)
+        return false;
+    const std::string text(s);
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+#endif
 }
 
 bool parseWave(std::string_view s, Wave& w) {

@@ -1,6 +1,8 @@
 #include "runtime/sdl/font_table.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +32,13 @@ std::vector<FontFace> makeTable() {
     return t;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no fontconfig; its fonts are packed at their Debian paths and found by
+// the folder search.
+FontFile askFontconfig(const std::string&, const std::string&) {
+    return {};
+}
+#else
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -64,6 +73,7 @@ FontFile askFontconfig(const std::string& family, const std::string& style) {
     FcPatternDestroy(pattern);
     return out;
 }
+#endif
 
 // Without fontconfig's help: the Debian packages' file names under /usr/share/fonts.
 std::string searchFontFolder(const std::string& family, const std::string& style) {

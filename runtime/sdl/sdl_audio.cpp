@@ -11,6 +11,13 @@ namespace tr::sdl {
 namespace {
 
 constexpr int kMixChannels = 32;
+#ifdef __EMSCRIPTEN__
+// The browser build runs without threads: sounds are made on the main thread, the music
+// loops at the first pump().
+constexpr std::launch kSynthesis = std::launch::deferred;
+#else
+constexpr std::launch kSynthesis = std::launch::async;
+#endif
 
 // Signed 16-bit samples, the same on every channel: the format the device was opened with.
 std::vector<Uint8> toDeviceFormat(const std::vector<float>& mono, int channels) {
@@ -57,19 +64,18 @@ SdlAudio::SdlAudio(const std::string& recipeFile) {
     // The effects are made side by side and waited for, so the first click already sounds.
     std::vector<std::future<std::vector<Uint8>>> effects;
     for (const SoundRecipe& r : book.sounds)
-        effects.push_back(std::async(std::launch::async, [&r, rate = rate_, ch = channels_] {
+        effects.push_back(std::async(kSynthesis, [&r, rate = rate_, ch = channels_] {
             return toDeviceFormat(synthesize(r, rate), ch);
         }));
     for (size_t i = 0; i < effects.size(); ++i) install(book.sounds[i].name, effects[i].get());
     // The loops are long; making them off the main thread keeps start-up short. A loop asked
     // for before they are ready starts when they arrive.
     for (const MusicRecipe& m : book.music) sounds_[m.name];
-    music_ = std::async(std::launch::async, [music = book.music, rate = rate_, ch = channels_] {
+    music_ = std::async(kSynthesis, [music = book.music, rate = rate_, ch = channels_] {
         std::vector<std::future<std::vector<Uint8>>> loops;
         for (const MusicRecipe& m : music)
-            loops.push_back(std::async(std::launch::async, [&m, rate, ch] {
-                return toDeviceFormat(synthesize(m, rate), ch);
-            }));
+            loops.push_back(std::async(
+                kSynthesis, [&m, rate, ch] { return toDeviceFormat(synthesize(m, rate), ch); }));
         std::vector<std::pair<std::string, std::vector<Uint8>>> out;
         for (size_t i = 0; i < loops.size(); ++i) out.emplace_back(music[i].name, loops[i].get());
         return out;
@@ -93,7 +99,8 @@ void SdlAudio::install(const std::string& name, std::vector<Uint8> bytes) {
 }
 
 void SdlAudio::pump() {
-    if (!music_.valid() || music_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    // A deferred synthesis (no threads) reports `deferred` and runs in get().
+    if (!music_.valid() || music_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return;
     for (auto& [name, bytes] : music_.get()) {
         install(name, std::move(bytes));

@@ -72,8 +72,14 @@ void SpriteTextures::startRasterizing() {
     std::vector<SvgRasterizer::Job> jobs;
     for (SpriteId id = 0; id < sprites().count(); ++id) jobs.push_back(jobFor(sprites().info(id)));
     rasterJobs_ = jobs.size();
+#ifdef __EMSCRIPTEN__
+    // The browser build runs without threads: each sprite is rasterized on its first use.
+    const unsigned workers = 0;
+#else
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    rasterizer_ = std::make_unique<SvgRasterizer>(std::move(jobs), std::min(cores - 1, 8u));
+    const unsigned workers = std::min(cores - 1, 8u);
+#endif
+    rasterizer_ = std::make_unique<SvgRasterizer>(std::move(jobs), workers);
 }
 
 void SpriteTextures::measureGlyphsOf(SpriteId id) {

@@ -1,0 +1,282 @@
+// The web build in a real browser: Debian's Chromium, headless, emulating a phone held
+// sideways. It loads the page from a local server and plays the way a player would: looks at
+// the title screen, opens a battlefield, buys a turret from the touch shop by touch, turns the
+// phone, starts a wave, reloads the page to find the profile kept, and presses back on the
+// title screen. Screenshots of what it saw go to the output folder.
+//
+//   node browser_test.js --page DIR --out DIR --chromium PATH --serve web/serve.js
+'use strict';
+
+const assert = require('assert/strict');
+const {spawn} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const kPhone = {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+                isLandscape: true};
+const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
+                    '(KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36';
+const kScreen = {width: 800, height: 480};  // the game's logical screen
+
+function parseArgs() {
+  const o = {};
+  const argv = process.argv.slice(2);
+  for (let i = 0; i < argv.length; i += 2) o[argv[i].replace(/^--/, '')] = argv[i + 1];
+  for (const need of ['page', 'out', 'chromium', 'serve']) {
+    if (!o[need]) throw new Error('missing --' + need);
+  }
+  return o;
+}
+
+// Starts web/serve.js on a free port of this machine; resolves with its address.
+function startServer(serveJs, pageDir) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [serveJs, pageDir, '--host', '127.0.0.1', '--port', '0'],
+                        {stdio: ['ignore', 'pipe', 'inherit']});
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /serving (http:\/\/\S+)/.exec(text);
+      if (m) resolve({child, url: m[1]});
+    });
+    child.on('exit', (code) => reject(new Error('the page server stopped with code ' + code)));
+  });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function waitFor(page, what, test, timeoutMs = 20000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await sleep(50);
+  }
+}
+
+const dump = (page) => page.evaluate(() => window.turretRoad && window.turretRoad.dump());
+const entities = (d, kind) => d.entities.filter((e) => e.kind === kind);
+const controller = (d) => d.entities.find((e) => e.kind.startsWith('controller'));
+
+// Where a point of the 800x480 screen is on the page, after letterboxing.
+async function toPage(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  const scale = Math.min(box.width / kScreen.width, box.height / kScreen.height);
+  return {
+    x: box.left + (box.width - kScreen.width * scale) / 2 + x * scale,
+    y: box.top + (box.height - kScreen.height * scale) / 2 + y * scale,
+  };
+}
+
+async function touch(page, kind, x, y) {
+  const p = await toPage(page, x, y);
+  if (kind === 'start') await page.touchscreen.touchStart(p.x, p.y);
+  else if (kind === 'move') await page.touchscreen.touchMove(p.x, p.y);
+  else await page.touchscreen.touchEnd();
+  await sleep(120);  // several game frames
+}
+
+// Colours and the share of pixels that are not black, counted by the browser from the PNG.
+function pictureStats(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    let lit = 0;
+    for (let i = 0; i < px.length; i += 4) {
+      seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+      if (px[i] + px[i + 1] + px[i + 2] > 24) ++lit;
+    }
+    return {width: c.width, height: c.height, colours: seen.size, lit: lit / (px.length / 4)};
+  }, png.toString('base64'));
+}
+
+async function main() {
+  const o = parseArgs();
+  fs.mkdirSync(o.out, {recursive: true});
+  const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'turret-road-chromium-'));
+  const server = await startServer(o.serve, o.page);
+  const results = [];
+  const problems = [];
+  let browser;
+  const check = async (name, body) => {
+    try {
+      await body();
+      results.push(true);
+      console.log('ok   ' + name);
+    } catch (e) {
+      results.push(false);
+      console.log('FAIL ' + name + ': ' + (e && e.stack || e));
+    }
+  };
+  try {
+    browser = await puppeteer.launch({
+      executablePath: o.chromium,
+      headless: true,
+      userDataDir: profileDir,
+      // SwiftShader draws WebGL without a GPU; no sandbox, since CI runs as root.
+      args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+             '--ignore-gpu-blocklist', '--no-first-run', '--no-default-browser-check'],
+    });
+    const page = await browser.newPage();
+    await page.emulate({viewport: kPhone, userAgent: kPhoneAgent});
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('console', (m) => {
+      if (m.type() === 'error') problems.push('console error: ' + m.text());
+      else if (process.env.TURRET_WEB_VERBOSE || m.text().includes('first frame shown')) {
+        console.log('     page: ' + m.text());
+      }
+    });
+    // What went over the wire, as the server compressed it.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+    const urls = new Map();
+    let transferred = {};
+    cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+    cdp.on('Network.loadingFinished', (e) => {
+      const name = path.basename(new URL(urls.get(e.requestId) || 'http://x/?').pathname) || '/';
+      transferred[name] = (transferred[name] || 0) + e.encodedDataLength;
+    });
+    const open = async (query) => {
+      transferred = {};
+      await page.goto(server.url + query, {waitUntil: 'load'});
+      await waitFor(page, 'the first frame', () =>
+          page.evaluate(() => window.turretRoad.firstFrameMs !== null));
+    };
+
+    await check('title screen: loads, is drawn and is phone class', async () => {
+      await open('?measure');
+      const firstFrameMs = await page.evaluate(() => window.turretRoad.firstFrameMs);
+      const total = Object.values(transferred).reduce((a, b) => a + b, 0);
+      const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
+      console.log(`     first frame ${firstFrameMs.toFixed(0)} ms after the page began loading`);
+      console.log(`     transferred ${kb(total)}: ` +
+                  Object.entries(transferred).map(([f, n]) => `${f} ${kb(n)}`).join(', '));
+      await sleep(1000);  // sprites still rasterizing settle
+      const shot = await page.screenshot({path: path.join(o.out, 'title.png')});
+      const stats = await pictureStats(page, shot);
+      console.log(`     title.png ${stats.width}x${stats.height}, ${stats.colours} colours, ` +
+                  `${(stats.lit * 100).toFixed(0)}% lit`);
+      assert.ok(stats.colours > 200, 'too few colours: ' + stats.colours);
+      assert.ok(stats.lit > 0.3, 'mostly black');
+      const d = await dump(page);
+      assert.equal(d.screen, 'rm_title2');
+      // The touch shop's value: 0 on a phone-class device, from the browser's own answers.
+      assert.equal(d.globals.buy, 0);
+      // The canvas fills the page at the screen's pixel density.
+      const size = await page.evaluate(() => [canvas.width, canvas.height]);
+      assert.deepEqual(size, [kPhone.width * 2, kPhone.height * 2]);
+    });
+
+    await check('battlefield: a turret bought from the touch shop by touch', async () => {
+      await open('?screen=rm_easy2');
+      let d = await waitFor(page, 'the touch shop toggle', async () => {
+        const d = await dump(page);
+        return d && entities(d, 'objBuy').length ? d : null;
+      });
+      assert.equal(d.screen, 'rm_easy2');
+      const goldBefore = controller(d).fields.money;
+      const toggle = entities(d, 'objBuy')[0];
+      await touch(page, 'start', toggle.x, toggle.y);
+      await touch(page, 'end');
+      d = await dump(page);
+      // One tap toggles once: counted twice, the shop would be closed again.
+      assert.equal(d.globals.buy, 1, 'the shop did not open with one tap');
+      const button = entities(d, 'object85')[0];
+      assert.ok(button, 'no shop buttons');
+      await touch(page, 'start', button.x, button.y);
+      await touch(page, 'move', 400, 140);
+      await touch(page, 'move', 400, 130);
+      await touch(page, 'end');
+      d = await dump(page);
+      const turrets = entities(d, 'piercing_cannon');
+      assert.equal(turrets.length, 1, 'no turret');
+      assert.equal(turrets[0].fields.active, 1, 'the turret was not placed');
+      assert.ok(Math.abs(turrets[0].x - 400) < 2 && Math.abs(turrets[0].y - 130) < 2,
+                `turret at ${turrets[0].x},${turrets[0].y}`);
+      assert.ok(controller(d).fields.money < goldBefore,
+                `gold ${controller(d).fields.money}, was ${goldBefore}`);
+      console.log(`     gold ${goldBefore} -> ${controller(d).fields.money}`);
+      await page.screenshot({path: path.join(o.out, 'battlefield.png')});
+    });
+
+    await check('turned upright and back, the canvas follows', async () => {
+      await page.setViewport({...kPhone, width: kPhone.height, height: kPhone.width,
+                              isLandscape: false});
+      await sleep(400);
+      let size = await page.evaluate(() => [canvas.width, canvas.height]);
+      assert.deepEqual(size, [kPhone.height * 2, kPhone.width * 2]);
+      const shot = await page.screenshot({path: path.join(o.out, 'upright.png')});
+      assert.ok((await pictureStats(page, shot)).colours > 200);
+      await page.setViewport(kPhone);
+      await sleep(400);
+      size = await page.evaluate(() => [canvas.width, canvas.height]);
+      assert.deepEqual(size, [kPhone.width * 2, kPhone.height * 2]);
+    });
+
+    await check('the profile survives a reload', async () => {
+      let d = await dump(page);
+      assert.equal(d.globals.highwaveeasy, 0);
+      await page.keyboard.press('Space');  // the first wave: a record the profile keeps
+      d = await waitFor(page, 'the wave record', async () => {
+        const d = await dump(page);
+        return d.globals.highwaveeasy === 1 ? d : null;
+      });
+      await sleep(500);  // the browser's storage is written after the frame
+      await open('');
+      d = await dump(page);
+      assert.equal(d.globals.highwaveeasy, 1, 'the record was lost');
+    });
+
+    await check('sound runs after a tap', async () => {
+      const p = await toPage(page, 400, 240);
+      await page.touchscreen.tap(p.x, p.y);
+      await sleep(300);
+      const state = await page.evaluate(() =>
+          Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+      console.log('     audio ' + state);
+      assert.ok(state === 'running' || state === 'none', 'audio ' + state);
+    });
+
+    await check('back on the title screen ends the game, not the page', async () => {
+      await page.evaluate(() => history.back());
+      await waitFor(page, 'the game to end', () => page.evaluate(() => window.turretRoad.ended));
+      const shown = await page.evaluate(() => [getComputedStyle(ended).display,
+                                               document.getElementById('ended-text').textContent]);
+      assert.equal(shown[0], 'flex');
+      assert.match(shown[1], /closed/);
+      assert.equal(await dump(page), null);
+      await page.screenshot({path: path.join(o.out, 'ended.png')});
+    });
+
+    await check('no errors on the page', async () => {
+      assert.deepEqual(problems, []);
+    });
+  } finally {
+    if (browser) await browser.close();
+    server.child.kill();
+    fs.rmSync(profileDir, {recursive: true, force: true});
+  }
+  const passed = results.filter((r) => r).length;
+  console.log(`browser: ${passed} passed, ${results.length - passed} failed`);
+  process.exit(passed === results.length ? 0 : 1);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

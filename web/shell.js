@@ -1,0 +1,108 @@
+// The page around the game: its command line from the address, its device class from the
+// browser, sound from the first tap or key, the back button as the game's Backspace, and a
+// note instead of a blank page when the game ends or fails.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const ended = document.getElementById('ended');
+
+  // Address parameters mirror the command line's options of the same names:
+  // ?screen=rm_easy2&seed=7&device=phone&os=ios&measure.
+  const params = new URLSearchParams(location.search);
+  const args = [];
+  for (const name of ['screen', 'seed', 'os', 'device']) {
+    const value = params.get(name);
+    if (value) args.push('--' + name, value);
+  }
+  if (params.has('measure')) args.push('--measure');  // start-up timings on the console
+  // Phone class: a finger as the main pointer on a small screen. Tablets and desktops are not.
+  const kPhoneShortSide = 600;  // CSS pixels: phones stay below, tablets start above
+  const phoneClass = matchMedia('(pointer: coarse)').matches &&
+      Math.min(screen.width, screen.height) < kPhoneShortSide;
+  if (!params.get('device') && phoneClass) args.push('--device', 'phone');
+
+  const page = window.turretRoad = {
+    args,
+    firstFrameMs: null,  // since the page began loading
+    ended: false,
+    // The runner's dump of the running game, parsed; null when none is running.
+    dump() {
+      if (!Module.calledRun) return null;
+      // The export itself, not ccall: while the game waits for the next frame, ccall would
+      // wait with it.
+      const text = Module.UTF8ToString(Module._turret_road_dump());
+      return text ? JSON.parse(text) : null;
+    },
+  };
+
+  function showEnded(text) {
+    page.ended = true;
+    loading.style.display = 'none';
+    document.getElementById('ended-text').textContent = text;
+    ended.style.display = 'flex';
+  }
+  document.getElementById('again').addEventListener('click', () => location.reload());
+
+  window.Module = {
+    arguments: args,
+    canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onFirstFrame() {
+      page.firstFrameMs = performance.now();
+      loading.style.display = 'none';
+    },
+    onGameEnded() {
+      showEnded('Turret Road has closed.');
+    },
+    onAbort(what) {
+      console.error('turret-road: ' + what);
+      showEnded('Turret Road has stopped after an error.');
+    },
+  };
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  // A lost WebGL context cannot be drawn on again; starting afresh keeps the page alive.
+  canvas.addEventListener('webglcontextlost', (e) => {
+    e.preventDefault();
+    showEnded('The browser took the game\'s drawing surface away.');
+  });
+
+  // Browsers start sound only in answer to the player: resume the game's audio at each tap,
+  // click or key until it runs. Touch start does not count as such an answer, touch end does.
+  function resumeSound() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running') context.resume().catch(() => {});
+  }
+  for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+    document.addEventListener(type, resumeSound, {capture: true, passive: true});
+  }
+
+  // The back button: the game reads it as Backspace (back on the title screen quits). The page
+  // keeps one history entry of its own to catch it; browsers honour only an entry made after
+  // the player has touched the page, so it is made at the first tap or key.
+  let backArmed = false;
+  function armBack() {
+    if (backArmed || page.ended) return;
+    backArmed = true;
+    history.pushState({turretRoad: true}, '');
+  }
+  for (const type of ['pointerup', 'keydown']) {
+    document.addEventListener(type, armBack, {capture: true, passive: true});
+  }
+  function pressBackspace() {
+    for (const type of ['keydown', 'keyup']) {
+      const event = new KeyboardEvent(type, {key: 'Backspace', code: 'Backspace', bubbles: true});
+      // SDL reads the legacy key code, which a constructed event leaves at 0.
+      Object.defineProperty(event, 'keyCode', {get: () => 8});
+      Object.defineProperty(event, 'which', {get: () => 8});
+      window.dispatchEvent(event);
+    }
+  }
+  // The entry is made again at the next tap or key, not here, for the same reason.
+  addEventListener('popstate', () => {
+    backArmed = false;
+    if (!page.ended) pressBackspace();
+  });
+})();
