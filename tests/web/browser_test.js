@@ -1,8 +1,9 @@
 // The web build in a real browser: Debian's Chromium, headless, emulating a phone held
 // sideways. It loads the page from a local server and plays the way a player would: looks at
-// the title screen, opens a battlefield, buys a turret from the touch shop by touch, turns the
-// phone, starts a wave, reloads the page to find the profile kept, and presses back on the
-// title screen. Screenshots of what it saw go to the output folder.
+// the title screen, answers a message by touch, taps through the menu to a battlefield, buys a
+// turret from the touch shop by touch, turns the phone, starts a wave, reloads the page to
+// find the profile kept, and presses back on the title screen. Screenshots of what it saw go
+// to the output folder.
 //
 //   node browser_test.js --page DIR --out DIR --chromium PATH --serve web/serve.js
 'use strict';
@@ -19,6 +20,7 @@ const kPhone = {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, h
 const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
                     '(KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36';
 const kScreen = {width: 800, height: 480};  // the game's logical screen
+const kMessageOk = {x: 400, y: 287};        // the OK button of a message dialog
 
 function parseArgs() {
   const o = {};
@@ -72,6 +74,12 @@ async function toPage(page, x, y) {
     x: box.left + (box.width - kScreen.width * scale) / 2 + x * scale,
     y: box.top + (box.height - kScreen.height * scale) / 2 + y * scale,
   };
+}
+
+async function tap(page, x, y) {
+  const p = await toPage(page, x, y);
+  await page.touchscreen.tap(p.x, p.y);
+  await sleep(150);
 }
 
 async function touch(page, kind, x, y) {
@@ -134,6 +142,11 @@ async function main() {
     const page = await browser.newPage();
     await page.emulate({viewport: kPhone, userAgent: kPhoneAgent});
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    // The game's dialogs are drawn in the canvas; a browser dialog would be a fault.
+    page.on('dialog', async (d) => {
+      problems.push('browser dialog: ' + d.message());
+      await d.dismiss();
+    });
     page.on('console', (m) => {
       if (m.type() === 'error') problems.push('console error: ' + m.text());
       else if (process.env.TURRET_WEB_VERBOSE || m.text().includes('first frame shown')) {
@@ -182,13 +195,33 @@ async function main() {
       assert.deepEqual(size, [kPhone.width * 2, kPhone.height * 2]);
     });
 
-    await check('battlefield: a turret bought from the touch shop by touch', async () => {
-      await open('?screen=rm_easy2');
+    await check('a message is drawn in the canvas and answered by touch', async () => {
+      const campaign = entities(await dump(page), 'objCampaign')[0];
+      await tap(page, campaign.x, campaign.y);
+      await sleep(300);
+      // The game stands still while its message is up.
+      const frame = (await dump(page)).frame;
+      await sleep(300);
+      assert.equal((await dump(page)).frame, frame, 'the game ran on under its message');
+      const shot = await page.screenshot({path: path.join(o.out, 'message.png')});
+      assert.ok((await pictureStats(page, shot)).colours > 200);
+      await tap(page, kMessageOk.x, kMessageOk.y);
+      await sleep(300);
+      assert.ok((await dump(page)).frame > frame, 'the game did not go on after OK');
+    });
+
+    await check('battlefield: tapped through the menu, a turret bought by touch', async () => {
+      const arcade = entities(await dump(page), 'objArcade')[0];
+      await tap(page, arcade.x, arcade.y);
+      const easy = await waitFor(page, 'the difficulty menu', async () => {
+        const e = entities(await dump(page), 'objEasyBT')[0];
+        return e && e.visible ? e : null;
+      });
+      await tap(page, easy.x, easy.y);
       let d = await waitFor(page, 'the touch shop toggle', async () => {
         const d = await dump(page);
-        return d && entities(d, 'objBuy').length ? d : null;
+        return d && d.screen === 'rm_easy2' && entities(d, 'objBuy').length ? d : null;
       });
-      assert.equal(d.screen, 'rm_easy2');
       const goldBefore = controller(d).fields.money;
       const toggle = entities(d, 'objBuy')[0];
       await touch(page, 'start', toggle.x, toggle.y);
@@ -237,15 +270,17 @@ async function main() {
         return d.globals.highwaveeasy === 1 ? d : null;
       });
       await sleep(500);  // the browser's storage is written after the frame
-      await open('');
+      // The address opens the battlefield as --screen does.
+      await open('?screen=rm_easy2');
       d = await dump(page);
+      assert.equal(d.screen, 'rm_easy2');
       assert.equal(d.globals.highwaveeasy, 1, 'the record was lost');
+      await open('');
     });
 
     await check('sound runs after a tap', async () => {
-      const p = await toPage(page, 400, 240);
-      await page.touchscreen.tap(p.x, p.y);
-      await sleep(300);
+      await tap(page, 400, 150);  // the logo: nothing to press
+      await sleep(150);
       const state = await page.evaluate(() =>
           Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
       console.log('     audio ' + state);
