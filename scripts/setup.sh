@@ -11,17 +11,7 @@ PACKAGES=(
     xvfb xauth libgl1-mesa-dri
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+scripts/install_missing.sh "${PACKAGES[@]}"
 
 PRESET="${TURRET_PRESET:-release}"
 cmake --preset "$PRESET" -G Ninja >/dev/null

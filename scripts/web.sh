@@ -30,17 +30,7 @@ done
 
 PACKAGES=(cmake ninja-build fonts-dejavu-core fonts-league-spartan)
 command -v node >/dev/null || PACKAGES+=(nodejs)
-missing=()
-for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install_missing.sh "${PACKAGES[@]}"
 
 prefix="$(scripts/web_deps.sh | tail -1)"
 # See web_deps.sh: the toolchain's optimiser needs Debian's JavaScript modules.

@@ -20,15 +20,7 @@ SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
 # --- Tools: the toolchain and what unpacks Debian source packages.
-need=()
-for p in emscripten dpkg-dev cmake ninja-build xz-utils; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if ((${#need[@]})); then
-    say "installing ${need[*]}"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >&2
-fi
+scripts/install_missing.sh emscripten dpkg-dev cmake ninja-build xz-utils
 # A Node.js from outside Debian does not look in Debian's module folder, where the toolchain's
 # JavaScript optimiser finds its parser.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

@@ -37,7 +37,9 @@ std::set<std::string> coreAnd(std::initializer_list<std::string> more) {
 std::map<std::string, std::set<std::string>> allowedEdges() {
     std::map<std::string, std::set<std::string>> edges = {
         {"runtime/headless", coreAnd({"runtime/headless"})},
-        {"runtime/sdl", coreAnd({"runtime/sdl"})},
+        // The browser build's loop (runtime/sdl/browser_game.cpp) runs inside the page's glue.
+        {"runtime/sdl", coreAnd({"runtime/sdl", "runtime/web"})},
+        {"runtime/web", coreAnd({"runtime/web"})},
         {"app", coreAnd({"runtime/headless", "runtime/sdl", "game", "app"})},
     };
     for (const std::string& core : kRuntimeCore) edges[core] = kRuntimeCore;
