@@ -78,6 +78,13 @@
   for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
     document.addEventListener(type, resumeSound, {capture: true, passive: true});
   }
+  // A hidden page stops the game's frames; its sound stops with them.
+  document.addEventListener('visibilitychange', () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (document.hidden) context.suspend().catch(() => {});
+    else resumeSound();
+  });
 
   // The back button: the game reads it as Backspace (back on the title screen quits). The page
   // keeps one history entry of its own to catch it; browsers honour only an entry made after
