@@ -61,7 +61,9 @@ class SavedSnapshotStorage : public SnapshotStorage {
         folder_.changed();
         return ok;
     }
-    std::optional<std::string> load(const std::string& file) override { return files_.load(file); }
+    SnapshotFile load(const std::string& file, std::size_t maxBytes) override {
+        return files_.load(file, maxBytes);
+    }
 
   private:
     SavedFolder& folder_;

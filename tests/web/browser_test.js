@@ -1,11 +1,12 @@
 // The web build in a real browser: Debian's Chromium, headless, emulating a phone held
 // sideways. It loads the page from a local server and plays the way a player would: looks at
 // the title screen, answers a message by touch, taps through the menu to a battlefield, buys a
-// turret from the touch shop by touch, turns the phone, starts a wave, reloads the page to
-// find the profile kept, and presses back on the title screen. Screenshots of what it saw go
-// to the output folder.
+// turret from the touch shop by touch, turns the phone, saves, starts a wave, reloads the page
+// to find the profile and the saved game kept, and presses back on the title screen.
+// Screenshots of what it saw go to the output folder.
 //
 //   node browser_test.js --page DIR --out DIR --chromium PATH --serve web/serve.js
+//                        --manifest assets/sprites.manifest
 'use strict';
 
 const assert = require('assert/strict');
@@ -22,11 +23,30 @@ const kPhoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36
 const kScreen = {width: 800, height: 480};  // the game's logical screen
 const kMessageOk = {x: 400, y: 287};        // the OK button of a message dialog
 
+// Hit boxes from the sprite manifest (name frames width height origin_x origin_y box_left
+// box_top box_right box_bottom file), so a tap lands inside what it means to press.
+let boxes = new Map();
+function readManifest(file) {
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const f = line.trim().split(/\s+/);
+    if (f.length < 11 || f[0].startsWith('#')) continue;
+    const [ox, oy, l, t, r, b] = f.slice(4, 10).map(Number);
+    boxes.set(f[0], {ox, oy, l, t, r, b});
+  }
+}
+// The centre of an entity's hit box on the 800x480 screen.
+function centre(e) {
+  const box = boxes.get(e.sprite);
+  if (!box) return [e.x, e.y];
+  return [e.x + ((box.l + box.r) / 2 - box.ox) * e.xscale,
+          e.y + ((box.t + box.b) / 2 - box.oy) * e.yscale];
+}
+
 function parseArgs() {
   const o = {};
   const argv = process.argv.slice(2);
   for (let i = 0; i < argv.length; i += 2) o[argv[i].replace(/^--/, '')] = argv[i + 1];
-  for (const need of ['page', 'out', 'chromium', 'serve']) {
+  for (const need of ['page', 'out', 'chromium', 'serve', 'manifest']) {
     if (!o[need]) throw new Error('missing --' + need);
   }
   return o;
@@ -76,6 +96,18 @@ async function toPage(page, x, y) {
   };
 }
 
+// Waits until the game stands still under a message: its frame count stops.
+async function waitForMessage(page) {
+  let last = -1;
+  await waitFor(page, 'a message', async () => {
+    const frame = (await dump(page)).frame;
+    const still = frame === last;
+    last = frame;
+    await sleep(150);
+    return still;
+  });
+}
+
 async function tap(page, x, y) {
   const p = await toPage(page, x, y);
   await page.touchscreen.tap(p.x, p.y);
@@ -115,6 +147,7 @@ function pictureStats(page, png) {
 async function main() {
   const o = parseArgs();
   fs.mkdirSync(o.out, {recursive: true});
+  readManifest(o.manifest);
   const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'turret-road-chromium-'));
   const server = await startServer(o.serve, o.page);
   const results = [];
@@ -197,12 +230,13 @@ async function main() {
 
     await check('a message is drawn in the canvas and answered by touch', async () => {
       const campaign = entities(await dump(page), 'objCampaign')[0];
-      await tap(page, campaign.x, campaign.y);
+      await tap(page, ...centre(campaign));
       await sleep(300);
       // The game stands still while its message is up.
       const frame = (await dump(page)).frame;
       await sleep(300);
       assert.equal((await dump(page)).frame, frame, 'the game ran on under its message');
+      assert.equal((await dump(page)).screen, 'rm_title2');
       const shot = await page.screenshot({path: path.join(o.out, 'message.png')});
       assert.ok((await pictureStats(page, shot)).colours > 200);
       await tap(page, kMessageOk.x, kMessageOk.y);
@@ -212,26 +246,26 @@ async function main() {
 
     await check('battlefield: tapped through the menu, a turret bought by touch', async () => {
       const arcade = entities(await dump(page), 'objArcade')[0];
-      await tap(page, arcade.x, arcade.y);
+      await tap(page, ...centre(arcade));
       const easy = await waitFor(page, 'the difficulty menu', async () => {
         const e = entities(await dump(page), 'objEasyBT')[0];
         return e && e.visible ? e : null;
       });
-      await tap(page, easy.x, easy.y);
+      await tap(page, ...centre(easy));
       let d = await waitFor(page, 'the touch shop toggle', async () => {
         const d = await dump(page);
         return d && d.screen === 'rm_easy2' && entities(d, 'objBuy').length ? d : null;
       });
       const goldBefore = controller(d).fields.money;
       const toggle = entities(d, 'objBuy')[0];
-      await touch(page, 'start', toggle.x, toggle.y);
+      await touch(page, 'start', ...centre(toggle));
       await touch(page, 'end');
       d = await dump(page);
       // One tap toggles once: counted twice, the shop would be closed again.
       assert.equal(d.globals.buy, 1, 'the shop did not open with one tap');
       const button = entities(d, 'object85')[0];
       assert.ok(button, 'no shop buttons');
-      await touch(page, 'start', button.x, button.y);
+      await touch(page, 'start', ...centre(button));
       await touch(page, 'move', 400, 140);
       await touch(page, 'move', 400, 130);
       await touch(page, 'end');
@@ -261,9 +295,15 @@ async function main() {
       assert.deepEqual(size, [kPhone.width * 2, kPhone.height * 2]);
     });
 
-    await check('the profile survives a reload', async () => {
+    await check('the profile and the saved game survive a reload', async () => {
       let d = await dump(page);
       assert.equal(d.globals.highwaveeasy, 0);
+      const gold = controller(d).fields.money;
+      const save = entities(d, 'save')[0];
+      await tap(page, ...centre(save));
+      await waitForMessage(page);
+      await page.screenshot({path: path.join(o.out, 'saved.png')});
+      await tap(page, kMessageOk.x, kMessageOk.y);
       await page.keyboard.press('Space');  // the first wave: a record the profile keeps
       d = await waitFor(page, 'the wave record', async () => {
         const d = await dump(page);
@@ -275,6 +315,14 @@ async function main() {
       d = await dump(page);
       assert.equal(d.screen, 'rm_easy2');
       assert.equal(d.globals.highwaveeasy, 1, 'the record was lost');
+      assert.equal(entities(d, 'piercing_cannon').length, 0);
+      const load = entities(d, 'load')[0];
+      await tap(page, ...centre(load));
+      d = await waitFor(page, 'the saved game', async () => {
+        const d = await dump(page);
+        return entities(d, 'piercing_cannon').length ? d : null;
+      });
+      assert.equal(controller(d).fields.money, gold);
       await open('');
     });
 

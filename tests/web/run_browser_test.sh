@@ -28,4 +28,4 @@ fi
 rm -rf "$out"
 mkdir -p "$out"
 NODE_PATH="$modules/node_modules" exec node "$here/browser_test.js" --page "$page" --out "$out" \
-    --chromium "$chromium" --serve "$root/web/serve.js"
+    --chromium "$chromium" --serve "$root/web/serve.js" --manifest "$root/assets/sprites.manifest"
