@@ -101,6 +101,7 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
                 world.setInput(input.take());
                 const long dialogsBefore = dialogs.shown();
                 world.step();
+                running = !world.quitRequested();
                 if (dialogs.shown() != dialogsBefore) {
                     // The game stood still while the dialog was up: no catching up after it.
                     input.resyncButtons();
@@ -108,7 +109,6 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
                     last = seconds();
                     break;
                 }
-                running = !world.quitRequested();
             }
             renderer.draw(world.lastDraws());
             renderer.show();
