@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Set-up, build, and run every test (unit, scenario and the windowed smoke test) with CTest.
+# Set-up, build, and run every test: the desktop suite with CTest (unit, scenario, structure,
+# fuzz-corpus replays, the windowed smoke test), the format check and the browser test.
+# `scripts/test.sh quick` runs only the desktop suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 ctest --preset "${TURRET_PRESET:-release}" -j "$(nproc)"
+[ "${1:-}" = quick ] && exit 0
+scripts/check_format.sh
+scripts/web_test.sh
