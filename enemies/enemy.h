@@ -62,4 +62,8 @@ class Enemy : public HoverableEntity {
 // The android's constants.
 extern const EnemyTraits kAndroidTraits;
 
+// A poison run ticks every kPoisonTickFrames; each tick takes floor(overtime / kPoisonDose).
+inline constexpr double kPoisonTickFrames = 30;
+inline constexpr double kPoisonDose = 8;
+
 }  // namespace game

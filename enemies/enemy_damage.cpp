@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kPoisonTickFrames = 30;
-
 bool graphicsOn(tr::World& world) {
     return world.globals()["graphics"] == 1;
 }
@@ -31,7 +29,7 @@ void Enemy::onTimer(int timer) {
         stuned = 0;
     } else if (timer == 1) {
         // One poison tick, at the strength the enemy holds now.
-        double dose = std::floor(overtime / 8);
+        double dose = std::floor(overtime / kPoisonDose);
         hp -= dose;
         if (graphicsOn(world())) {
             world().create("posion_e", x(), y());

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "aids/player_aids.h"
 #include "combat/combat_kinds.h"
 #include "common/game_wide_values.h"
 #include "common/screens.h"
@@ -25,6 +26,8 @@ void registerGame(tr::World& world) {
     registerTurretKinds(world);
     registerProfileKinds(world);
     world.setFirstScreen(kTitleScreen);
+    // The player's aids ride on the frame beside the entities; the rules never see them.
+    aids::installPlayerAids(world);
 }
 
 }  // namespace game

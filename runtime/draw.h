@@ -21,6 +21,9 @@ struct DrawOp {
     std::string text;
     std::string font;
     HAlign halign = HAlign::Left;
+    // Text only: drawn over a thin outline of this colour, so it reads on any ground.
+    bool outlined = false;
+    Color outline = colors::black;
 };
 
 using DrawList = std::vector<DrawOp>;

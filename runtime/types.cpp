@@ -23,8 +23,15 @@ const char* toString(HAlign a) {
 }
 
 namespace {
-constexpr const char* kKeyNames[] = {"space", "backspace", "enter", "escape",
-                                     "left",  "right",     "up",    "down"};
+// Every key's name, in the order of Key: the named keys, the letters, the digits, F1 to F12.
+// clang-format off
+constexpr const char* kKeyNames[] = {
+    "space", "backspace", "enter", "escape", "left", "right", "up", "down",
+    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12"};
+// clang-format on
 static_assert(sizeof kKeyNames / sizeof kKeyNames[0] == static_cast<int>(Key::Count));
 }  // namespace
 

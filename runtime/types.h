@@ -32,7 +32,35 @@ enum class HAlign { Left, Center, Right };
 const char* toString(HAlign a);
 
 // Keys the game can be asked about; the platform translates its own codes into these.
-enum class Key : std::uint8_t { Space, Backspace, Enter, Escape, Left, Right, Up, Down, Count };
+// Letters, digits and function keys follow the named keys in order, so A + n is the n-th
+// letter, Digit0 + n the digit n and F1 + n the function key n + 1.
+enum class Key : std::uint8_t {
+    Space,
+    Backspace,
+    Enter,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    Z = A + 25,
+    Digit0,
+    Digit9 = Digit0 + 9,
+    F1,
+    F12 = F1 + 11,
+    Count
+};
+// The n-th letter (0 is A), the digit n, the function key n (1 is F1).
+constexpr Key letterKey(int n) {
+    return static_cast<Key>(static_cast<int>(Key::A) + n);
+}
+constexpr Key digitKey(int n) {
+    return static_cast<Key>(static_cast<int>(Key::Digit0) + n);
+}
+constexpr Key functionKey(int n) {
+    return static_cast<Key>(static_cast<int>(Key::F1) + n - 1);
+}
 const char* toString(Key k);
 // Parses a key name as the runner writes it ("space", "backspace", ...); false if unknown.
 bool parseKey(const std::string& name, Key& out);

@@ -12,6 +12,7 @@
 #include "runtime/contact_grid.h"
 #include "runtime/draw.h"
 #include "runtime/entity.h"
+#include "runtime/frame_hooks.h"
 #include "runtime/globals.h"
 #include "runtime/input.h"
 #include "runtime/kind.h"
@@ -122,6 +123,19 @@ class World {
     // An on-screen touch area that presses `key` when a left press lands in it.
     void addVirtualKey(const Box& area, Key key);
 
+    // --- Additions beside the entities (see FrameHooks), kept for the whole run.
+    void addHooks(std::unique_ptr<FrameHooks> hooks) { hooks_.push_back(std::move(hooks)); }
+    template <class T>
+    T* hooks() const {
+        for (const auto& h : hooks_)
+            if (auto* t = dynamic_cast<T*>(h.get())) return t;
+        return nullptr;
+    }
+    // Whole frames the window runs per display refresh: 1 normally. Only the window reads it;
+    // a frame is the same frame whichever pace runs it.
+    int pace() const { return pace_; }
+    void setPace(int frames) { pace_ = frames < 1 ? 1 : frames; }
+
     // --- The frame.
     void step();
     long frameCount() const { return frame_; }
@@ -160,6 +174,8 @@ class World {
     void phaseContacts();
     void phaseAnimation();
     void phaseDraw();
+    template <class F>
+    void drawHooks(F&& f);
 
     Platform platform_;
     Random random_;
@@ -198,6 +214,8 @@ class World {
     std::vector<bool> isContactTarget_;  // per kind: named by some kind's contacts
     DrawList draws_;
     DrawState drawState_;
+    std::vector<std::unique_ptr<FrameHooks>> hooks_;
+    int pace_ = 1;
 };
 
 // --- Template definitions.

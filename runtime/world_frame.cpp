@@ -21,6 +21,7 @@ void World::eachWith(std::uint32_t handler, F&& f) {
 // update and motion, and drawing sees the final state.
 void World::step() {
     inFrame_ = true;
+    for (auto& h : hooks_) h->beforeFrame(*this, input_);
     eachWith(kOnBeginFrame, [](Entity& e) { e.onBeginFrame(); });
     phaseTimers();
     phaseKeys();
@@ -35,6 +36,8 @@ void World::step() {
     ++frame_;
     inFrame_ = false;
     runAfterFrame();
+    // After what the frame deferred (a snapshot put back), so the hooks see the result.
+    for (auto& h : hooks_) h->afterFrame(*this);
 }
 
 void World::phaseTimers() {
@@ -224,14 +227,29 @@ void World::phaseDraw() {
     draws_.clear();
     Draw d(draws_, drawState_);
     for (auto& [layer, bucket] : drawBuckets_) {
+        bool drew = false;
         for (Entity* e : bucket) {
             if (!e->alive()) continue;
+            drew = true;
+            const size_t first = draws_.size();
             if (kinds_.info(e->kind()).handlers & kOnDraw)
                 run(*e, [&] { e->onDraw(d); });
             else
                 e->drawSelf(d);
+            for (auto& h : hooks_) h->afterEntityDraw(*this, *e, draws_, first);
         }
+        if (drew) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, layer); });
     }
+    drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
+}
+
+template <class F>
+void World::drawHooks(F&& f) {
+    // What hooks draw leaves the shared drawing state as the entities left it.
+    if (hooks_.empty()) return;
+    const DrawState saved = drawState_;
+    for (auto& h : hooks_) f(*h);
+    drawState_ = saved;
 }
 
 void World::compact() {

@@ -29,6 +29,7 @@ void Turret::fields(tr::FieldVisitor& v) {
     v.field("freezefor", stats.freezefor);
     v.field("stunfor", stats.stunfor);
     v.field("overtime", stats.overtime);
+    v.field("targeting", targeting);
 }
 
 void Turret::onCreate() {
@@ -41,6 +42,7 @@ void Turret::onCreate() {
     pulseFalling = 0;
     bulletspeed = kind_.bulletspeed;
     name = kind_.name;
+    targeting = kTargetChoiceNames[0];
     stats = kind_.start;
     stats.level = 1;
 }
@@ -114,6 +116,14 @@ void Turret::aimAndFire() {
     if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
     tr::Selector enemies = w.sel("enemy_parent");
     if (!w.first(enemies)) return;
+    if (targeting != kTargetChoiceNames[0]) {
+        // The player's choice looks again every frame, so a better enemy in range takes over.
+        if (tr::Entity* best = chooseTarget(w, enemies, x(), y(), stats.range,
+                                            targetChoiceNamed(targeting))) {
+            current = best;
+            target = best->ref();
+        }
+    }
     if (!current) {
         // Looked up only while there is no target, so a target in range is kept.
         current = w.nearest(enemies, x(), y());

@@ -2,6 +2,7 @@
 // A turret of any of the six kinds: a preview that follows the pointer until it is placed or
 // cancelled, then a placed turret that keeps a target in range and fires at where it will be.
 #include "runtime/entity.h"
+#include "turrets/target_choice.h"
 #include "turrets/turret_kinds.h"
 
 namespace game {
@@ -21,6 +22,9 @@ class Turret : public tr::Entity {
     double bulletspeed = 0;   // speed given to each shot
     std::string name;         // display name of the kind
     TurretStats stats;        // what upgrades rewrite: damage, range, rate, price, level...
+    // The player's choice of target (see target_choice.h): "nearest" unless the player
+    // changes it.
+    std::string targeting = kTargetChoiceNames[0];
 
     // Its kind's row of differences.
     const TurretKind& turretKind() const { return kind_; }

@@ -118,6 +118,7 @@ void dumpDraw(std::string& out, const DrawOp& op) {
                 .str("color", toHex(op.color))
                 .num("alpha", op.alpha)
                 .str("halign", toString(op.halign));
+            if (op.outlined) o.str("outline", toHex(op.outline));
             break;
         case DrawOp::Type::Circle:
             o.str("op", "circle")

@@ -35,8 +35,29 @@ bool mapKey(SDL_Keycode code, Key& out) {
             out = Key::Down;
             return true;
         default:
-            return false;
+            break;
     }
+    if (code >= SDLK_a && code <= SDLK_z) {
+        out = letterKey(code - SDLK_a);
+        return true;
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        out = digitKey(code - SDLK_0);
+        return true;
+    }
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+        out = digitKey(code - SDLK_KP_1 + 1);
+        return true;
+    }
+    if (code == SDLK_KP_0) {
+        out = digitKey(0);
+        return true;
+    }
+    if (code >= SDLK_F1 && code <= SDLK_F12) {
+        out = functionKey(code - SDLK_F1 + 1);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace

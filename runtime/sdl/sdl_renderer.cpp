@@ -150,38 +150,44 @@ void SdlRenderer::text(const DrawOp& op) {
         return;
     }
     const SDL_FPoint at = toOutput(op.x, op.y);
-    text_.draw(op.font, op.text, at.x, at.y, op.halign, op.color, op.alpha);
+    text_.draw(op.font, op.text, at.x, at.y, op.halign, op.color, op.alpha,
+               op.outlined ? &op.outline : nullptr);
 }
 
 void SdlRenderer::spriteText(const DrawOp& op) {
     if (glyphSheet_ == kNoSprite) buildSpriteFont(spriteId(kGlyphSheetName), 33, 2);
-    if (glyphSheet_ == kNoSprite) {
-        text_.draw(kSpriteFontStandIn, op.text, toOutput(op.x, op.y).x, toOutput(op.x, op.y).y,
-                   op.halign, op.color, op.alpha);
-        return;
-    }
-    const auto& sheet = textures_.get(glyphSheet_);
-    if (!sheet.texture || sheet.spans.empty()) {
+    const Color* outline = op.outlined ? &op.outline : nullptr;
+    const SpriteTextures::Entry* sheetEntry =
+        glyphSheet_ == kNoSprite ? nullptr : &textures_.get(glyphSheet_);
+    if (!sheetEntry || !sheetEntry->texture || sheetEntry->spans.empty()) {
         const SDL_FPoint at = toOutput(op.x, op.y);
-        text_.draw(kSpriteFontStandIn, op.text, at.x, at.y, op.halign, op.color, op.alpha);
+        text_.draw(kSpriteFontStandIn, op.text, at.x, at.y, op.halign, op.color, op.alpha,
+                   outline);
         return;
     }
+    const auto& sheet = *sheetEntry;
     const SpriteInfo& info = sprites().info(glyphSheet_);
     SpriteFontLayout layout =
         layoutSpriteText(op.text, sheet.spans, firstChar_, spacing_, info.width / 3.0);
     double left = op.x;
     if (op.halign == HAlign::Center) left -= layout.width / 2;
     if (op.halign == HAlign::Right) left -= layout.width;
-    SDL_SetTextureColorMod(sheet.texture, channel(op.color.rgb, 16), channel(op.color.rgb, 8),
-                           channel(op.color.rgb, 0));
     SDL_SetTextureAlphaMod(sheet.texture, alphaByte(op.alpha));
-    for (const PlacedGlyph& g : layout.glyphs) {
-        SDL_Rect src{g.frame * sheet.cellWidth, 0, sheet.cellWidth, sheet.cellHeight};
-        SDL_FPoint at = toOutput(left + g.x, op.y);
-        SDL_FRect dst{at.x, at.y, static_cast<float>(info.width * fit_.scale),
-                      static_cast<float>(info.height * fit_.scale)};
-        SDL_RenderCopyF(renderer_, sheet.texture, &src, &dst);
-    }
+    auto glyphs = [&](Color c, float dx, float dy) {
+        SDL_SetTextureColorMod(sheet.texture, channel(c.rgb, 16), channel(c.rgb, 8),
+                               channel(c.rgb, 0));
+        for (const PlacedGlyph& g : layout.glyphs) {
+            SDL_Rect src{g.frame * sheet.cellWidth, 0, sheet.cellWidth, sheet.cellHeight};
+            SDL_FPoint at = toOutput(left + g.x, op.y);
+            SDL_FRect dst{at.x + dx, at.y + dy, static_cast<float>(info.width * fit_.scale),
+                          static_cast<float>(info.height * fit_.scale)};
+            SDL_RenderCopyF(renderer_, sheet.texture, &src, &dst);
+        }
+    };
+    if (outline)
+        for (const OutlineStep& o : outlineSteps(fit_.scale))
+            glyphs(*outline, static_cast<float>(o.dx), static_cast<float>(o.dy));
+    glyphs(op.color, 0, 0);
 }
 
 void SdlRenderer::circle(const DrawOp& op) {

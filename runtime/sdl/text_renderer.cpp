@@ -86,7 +86,8 @@ TTF_Font* TextRenderer::font(const std::string& name) {
 }
 
 void TextRenderer::draw(const std::string& fontName, const std::string& text, double outputX,
-                        double outputY, HAlign align, Color color, double alpha) {
+                        double outputY, HAlign align, Color color, double alpha,
+                        const Color* outline) {
     if (text.empty() || alpha <= 0) return;
     auto key = std::make_pair(fontName, text);
     auto it = texts_.find(key);
@@ -110,14 +111,32 @@ void TextRenderer::draw(const std::string& fontName, const std::string& text, do
     double x = outputX;
     if (align == HAlign::Center) x -= r.width / 2.0;
     if (align == HAlign::Right) x -= r.width;
-    SDL_SetTextureColorMod(r.texture, (color.rgb >> 16) & 255, (color.rgb >> 8) & 255,
-                           color.rgb & 255);
     SDL_SetTextureAlphaMod(r.texture,
                            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
     // Whole output pixels: glyphs rendered at their own size stay crisp.
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(outputY)), r.width,
                  r.height};
+    if (outline) {
+        SDL_SetTextureColorMod(r.texture, (outline->rgb >> 16) & 255, (outline->rgb >> 8) & 255,
+                               outline->rgb & 255);
+        for (const OutlineStep& o : outlineSteps(scale_)) {
+            SDL_Rect at{dst.x + o.dx, dst.y + o.dy, dst.w, dst.h};
+            SDL_RenderCopy(renderer_, r.texture, nullptr, &at);
+        }
+    }
+    SDL_SetTextureColorMod(r.texture, (color.rgb >> 16) & 255, (color.rgb >> 8) & 255,
+                           color.rgb & 255);
     SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
+}
+
+std::array<OutlineStep, 8> outlineSteps(double scale) {
+    const int w = std::max(1, static_cast<int>(std::lround(scale)));
+    std::array<OutlineStep, 8> steps;
+    size_t i = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) steps[i++] = {dx * w, dy * w};
+    return steps;
 }
 
 }  // namespace tr::sdl

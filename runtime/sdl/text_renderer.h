@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,14 @@
 #include "runtime/types.h"
 
 namespace tr::sdl {
+
+// One copy of an outline, in output pixels from the text.
+struct OutlineStep {
+    int dx = 0, dy = 0;
+};
+// The eight copies of a thin outline at this output scale: one logical pixel, at least one
+// output pixel.
+std::array<OutlineStep, 8> outlineSteps(double scale);
 
 class TextRenderer {
   public:
@@ -23,8 +32,9 @@ class TextRenderer {
     // Output pixels per logical pixel; fonts are opened again at the new size when it changes.
     void setPixelScale(double scale);
     // Draws `text` with its top at outputY; x is the left edge, centre or right edge by `align`.
+    // With `outline`, a thin outline of that colour is drawn behind it.
     void draw(const std::string& font, const std::string& text, double outputX, double outputY,
-              HAlign align, Color color, double alpha);
+              HAlign align, Color color, double alpha, const Color* outline = nullptr);
     // Opens every named font now; false when a face was not found (reported on stderr).
     bool openAll();
 

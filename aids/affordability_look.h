@@ -1,0 +1,23 @@
+#pragma once
+// Can I afford it? The build buttons, the touch shop's buttons and the upgrade button look
+// dimmed while the gold is short of their price, and lit again the frame it is enough (the
+// upgrade button also while its turret is at the top level).
+#include "aids/kind_roles.h"
+#include "runtime/frame_hooks.h"
+
+namespace aids {
+
+class AffordabilityLook final : public tr::FrameHooks {
+  public:
+    void afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
+                         std::size_t first) override;
+
+  private:
+    KindRoles roles_;
+};
+
+// The price of what a control would buy now: negative for a hidden upgrade button, infinite
+// for one whose turret is at the top level.
+double priceOf(const tr::Entity& control);
+
+}  // namespace aids

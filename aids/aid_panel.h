@@ -1,0 +1,29 @@
+#pragma once
+// The aids' one look: a dark panel with lines of small text, placed beside what it explains
+// and kept on the screen.
+#include <string>
+#include <vector>
+
+#include "runtime/draw.h"
+
+namespace aids {
+
+struct PanelLine {
+    std::string text;
+    tr::Color color = tr::colors::white;
+};
+
+// Width and height the panel of these lines takes.
+struct PanelSize {
+    double w = 0, h = 0;
+};
+PanelSize panelSize(const std::vector<PanelLine>& lines);
+
+// Draws the panel with its top-left corner at (x, y), moved as little as needed to stay on
+// the screen.
+void drawPanel(tr::Draw& d, double x, double y, const std::vector<PanelLine>& lines);
+
+// A panel placed above a point (its bottom edge there), centred on x.
+void drawPanelAbove(tr::Draw& d, double cx, double bottom, const std::vector<PanelLine>& lines);
+
+}  // namespace aids

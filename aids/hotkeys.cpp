@@ -1,0 +1,72 @@
+#include "aids/hotkeys.h"
+
+#include "aids/aid_keys.h"
+#include "match/match_controller.h"
+#include "runtime/world.h"
+#include "turrets/build_controls.h"
+#include "turrets/turret.h"
+#include "turrets/upgrade_sell.h"
+
+namespace aids {
+
+namespace {
+
+tr::Entity* firstOfKind(tr::World& w, const char* kind) {
+    tr::Selector s = w.kinds().resolve(kind);
+    return s.valid() ? w.first(s) : nullptr;
+}
+
+// As the left press or release on the button would buy: the preview comes at the button and
+// follows the pointer from this frame's update.
+void pressBuildButton(tr::World& w, const game::BuildButtonKind& row) {
+    auto* button = dynamic_cast<game::BuildButton*>(firstOfKind(w, row.kind));
+    if (!button) return;
+    w.run(*button, [&] { game::buildTurret(*button, row.turret, button->price, true); });
+}
+
+// A left release on the control, which does its own checks (shown, a turret selected, gold).
+void releaseOn(tr::World& w, const char* kind) {
+    if (tr::Entity* control = firstOfKind(w, kind))
+        w.run(*control, [control] { control->onLeftRelease(); });
+}
+
+// Escape: the previews go as a right release on them would take them; without one, the
+// selection is dropped as a right press drops it.
+void cancel(tr::World& w) {
+    bool cancelled = false;
+    tr::Selector turrets = w.kinds().resolve("turret_parent");
+    w.forEach(turrets, [&](tr::Entity& e) {
+        auto* t = dynamic_cast<game::Turret*>(&e);
+        if (!t || t->active != 0) return;
+        w.run(*t, [t] { t->onRightRelease(); });
+        cancelled = true;
+    });
+    if (cancelled) return;
+    game::MatchController* c = game::matchController(w);
+    if (!c) return;
+    c->ii_select = {};
+    w.forEach(turrets, [](tr::Entity& e) {
+        if (auto* t = dynamic_cast<game::Turret*>(&e)) t->selected = 0;
+    });
+}
+
+}  // namespace
+
+void cycleTargeting(tr::World& world) {
+    game::Turret* t = game::selectedTurret(world);
+    if (!t) return;
+    t->targeting = game::targetChoiceName(
+        game::nextTargetChoice(game::targetChoiceNamed(t->targeting)));
+}
+
+void Hotkeys::beforeFrame(tr::World& world, tr::InputFrame& in) {
+    if (in.keysPressed.none() || !game::matchController(world)) return;
+    for (size_t i = 0; i < game::kBuildButtons.size(); ++i)
+        if (in.keyPressed(keys::build(i))) pressBuildButton(world, game::kBuildButtons[i]);
+    if (in.keyPressed(keys::kUpgrade)) releaseOn(world, "upgrade");
+    if (in.keyPressed(keys::kSell)) releaseOn(world, "sell");
+    if (in.keyPressed(keys::kCancel)) cancel(world);
+    if (in.keyPressed(keys::kTargeting)) cycleTargeting(world);
+}
+
+}  // namespace aids

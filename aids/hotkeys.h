@@ -1,0 +1,18 @@
+#pragma once
+// Keys for the build bar and the selected turret: 1 to 6 act as the six build buttons (the
+// preview then follows the pointer and a click places it), U upgrades and S sells the selected
+// turret, Escape cancels a preview or else drops the selection. Each key does exactly what
+// its control would do, through the control's own code.
+#include "runtime/frame_hooks.h"
+
+namespace aids {
+
+class Hotkeys final : public tr::FrameHooks {
+  public:
+    void beforeFrame(tr::World& world, tr::InputFrame& in) override;
+};
+
+// Turns the selected turret to its next target choice (the T key and the targeting control).
+void cycleTargeting(tr::World& world);
+
+}  // namespace aids

@@ -1,0 +1,31 @@
+#include "aids/kind_roles.h"
+
+#include "runtime/world.h"
+#include "turrets/build_controls.h"
+#include "turrets/turret_kinds.h"
+
+namespace aids {
+
+Role KindRoles::of(const tr::World& world, tr::KindId kind) {
+    if (roles_.empty()) build(world);
+    return kind >= 0 && static_cast<size_t>(kind) < roles_.size()
+               ? roles_[static_cast<size_t>(kind)]
+               : Role::None;
+}
+
+void KindRoles::build(const tr::World& world) {
+    const tr::KindRegistry& kinds = world.kinds();
+    roles_.assign(static_cast<size_t>(kinds.count()), Role::None);
+    auto mark = [&](const char* name, Role r) {
+        tr::Selector s = kinds.resolve(name);
+        if (s.kind >= 0) roles_[static_cast<size_t>(s.kind)] = r;
+    };
+    for (const auto& b : game::kBuildButtons) mark(b.kind, Role::BuildButton);
+    for (const auto& b : game::kShopButtons) mark(b.kind, Role::ShopButton);
+    for (const auto& t : game::kTurretKinds) mark(t.kind, Role::Turret);
+    mark("upgrade", Role::Upgrade);
+    mark("sell", Role::Sell);
+    mark("btn_nextwave", Role::NextWave);
+}
+
+}  // namespace aids

@@ -1,0 +1,27 @@
+#pragma once
+// What each kind of the game is to the aids, looked up by kind id in the hooks that run for
+// every entity drawn, so that a busy frame pays an index per entity and no name lookups.
+#include <cstdint>
+#include <vector>
+
+#include "runtime/kind.h"
+
+namespace tr {
+class World;
+}
+
+namespace aids {
+
+enum class Role : std::uint8_t { None, BuildButton, ShopButton, Upgrade, Sell, NextWave, Turret };
+
+class KindRoles {
+  public:
+    // The role of a kind; the table is built at the first call, once every kind exists.
+    Role of(const tr::World& world, tr::KindId kind);
+
+  private:
+    void build(const tr::World& world);
+    std::vector<Role> roles_;
+};
+
+}  // namespace aids

@@ -1,0 +1,44 @@
+#include "aids/readability.h"
+
+#include <string>
+
+#include "game/game.h"
+#include "runtime/world.h"
+#include "turrets/turret.h"
+
+namespace aids {
+
+namespace {
+
+// The refusal marker's sign, still, over a blocked preview: the game's own "no".
+constexpr const char* kBlockedSign = "spr_not";
+// Its size against the preview's placement square.
+constexpr double kSignPerPixel = 0.4 / 32;
+
+bool isBattlefield(const std::string& screen) {
+    for (const char* b : game::kBattlefields)
+        if (screen == b) return true;
+    return false;
+}
+
+}  // namespace
+
+void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
+                                  std::size_t first) {
+    if (world.screenName() != screen_) {
+        screen_ = world.screenName();
+        battlefield_ = isBattlefield(screen_);
+    }
+    if (!battlefield_) return;
+    for (std::size_t i = first; i < ops.size(); ++i)
+        if (ops[i].type == tr::DrawOp::Type::Text) ops[i].outlined = true;
+    if (roles_.of(world, e.kind()) != Role::Turret) return;
+    auto* t = dynamic_cast<const game::Turret*>(&e);
+    if (!t || t->active != 0 || t->coll_path != 1) return;
+    static const tr::SpriteId sign = tr::spriteId(kBlockedSign);
+    const double scale = t->turretKind().placementSize * kSignPerPixel;
+    tr::Draw d(ops, world.drawState());
+    d.sprite(sign, 0, t->x(), t->y(), scale, scale, 0, tr::colors::white, 0.9);
+}
+
+}  // namespace aids

@@ -1,0 +1,157 @@
+#include "aids/tooltips.h"
+
+#include "aids/aid_keys.h"
+#include "aids/targeting_control.h"
+#include "aids/turret_figures.h"
+#include "match/match_controller.h"
+#include "runtime/world.h"
+#include "turrets/build_controls.h"
+#include "turrets/turret.h"
+#include "turrets/turret_rules.h"
+#include "turrets/upgrade_sell.h"
+
+namespace aids {
+
+namespace {
+
+// Build bar tooltips stand above the buttons' price captions.
+constexpr double kAboveBuildBar = 366;
+constexpr double kRangeAlpha = 0.5;
+
+std::string whole(double v) {
+    return game::wholeNumberText(v);
+}
+
+std::string price(double v) {
+    return game::dollarText(whole(v));
+}
+
+bool pointerOver(const tr::InputFrame& in, const tr::Entity& e) {
+    return e.hasBox() && e.box().contains(in.pointerX, in.pointerY);
+}
+
+void appendFigures(std::vector<PanelLine>& lines, const TurretFigures& f) {
+    for (std::string& l : figureLines(f)) lines.push_back({std::move(l)});
+}
+
+// The build control under the pointer, with its row, or nothing.
+bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money) {
+    for (size_t i = 0; i < game::kBuildButtons.size(); ++i) {
+        const game::BuildButtonKind& row = game::kBuildButtons[i];
+        tr::Selector s = w.kinds().resolve(row.kind);
+        auto* b = s.valid() ? dynamic_cast<game::BuildButton*>(w.first(s)) : nullptr;
+        if (!b || b->hover != 1) continue;
+        const game::TurretKind* kind = game::findTurretKind(row.turret);
+        if (!kind) return false;
+        drawPanelAbove(d, b->box().centerX(), kAboveBuildBar,
+                       buildTooltip(*kind, b->price, money, tr::toString(keys::build(i))));
+        return true;
+    }
+    for (const auto& row : game::kShopButtons) {
+        tr::Selector s = w.kinds().resolve(row.kind);
+        auto* b = s.valid() ? dynamic_cast<game::ShopButton*>(w.first(s)) : nullptr;
+        if (!b || b->bt1 != 1) continue;
+        const game::TurretKind* kind = game::findTurretKind(row.turret);
+        if (!kind) return false;
+        // Above the shop's price captions.
+        drawPanelAbove(d, b->box().centerX(), b->box().top - 64,
+                       buildTooltip(*kind, b->price, money, ""));
+        return true;
+    }
+    return false;
+}
+
+bool drawTurretTooltip(tr::World& w, tr::Draw& d) {
+    const tr::InputFrame& in = w.input();
+    tr::Selector turrets = w.kinds().resolve("turret_parent");
+    // Not while a preview is out: it is the one under the pointer.
+    game::Turret* hovered = nullptr;
+    bool preview = false;
+    w.forEach(turrets, [&](tr::Entity& e) {
+        auto* t = dynamic_cast<game::Turret*>(&e);
+        if (!t) return;
+        if (t->active == 0) preview = true;
+        if (!hovered && t->active != 0 && pointerOver(in, *t)) hovered = t;
+    });
+    if (!hovered || preview) return false;
+    d.setColor(tr::colors::white);
+    d.setAlpha(kRangeAlpha);
+    d.circle(hovered->x(), hovered->y(), hovered->stats.range);
+    const std::vector<PanelLine> lines = turretTooltip(*hovered);
+    // Beside the turret, on the side with more room.
+    const double half = hovered->box().right - hovered->x() + 8;
+    const double x = hovered->x() < tr::kScreenWidth / 2.0
+                         ? hovered->x() + half
+                         : hovered->x() - half - panelSize(lines).w;
+    drawPanel(d, x, hovered->y() - 20, lines);
+    return true;
+}
+
+bool drawControlTooltip(tr::World& w, tr::Draw& d) {
+    const tr::InputFrame& in = w.input();
+    game::Turret* t = game::selectedTurret(w);
+    if (!t) return false;
+    for (const char* kind : {"upgrade", "sell"}) {
+        tr::Selector s = w.kinds().resolve(kind);
+        tr::Entity* control = s.valid() ? w.first(s) : nullptr;
+        if (!control || !control->visible || !pointerOver(in, *control)) continue;
+        std::vector<PanelLine> lines;
+        if (kind[0] == 'u') {
+            const std::vector<std::string> changes = upgradeChangeLines(t->turretKind(), t->stats);
+            if (changes.empty()) {
+                lines.push_back({"Top level", tr::colors::yellow});
+            } else {
+                lines.push_back({"Upgrade for " + price(game::upgradePrice(t->stats.price)) +
+                                     " (key U)",
+                                 tr::colors::yellow});
+                for (const std::string& c : changes) lines.push_back({c});
+            }
+        } else {
+            lines.push_back({"Sell for " + price(game::sellRefund(t->stats.price)) + " (key S)",
+                             tr::colors::yellow});
+        }
+        // Above the captions over the two buttons.
+        drawPanelAbove(d, control->x(), control->box().top - 42, lines);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<PanelLine> buildTooltip(const game::TurretKind& kind, double cost, double money,
+                                    const std::string& key) {
+    const TurretFigures f = figuresOf(kind, kind.start);
+    std::vector<PanelLine> lines = {{f.name, tr::colors::yellow}};
+    lines.push_back({price(cost) + (key.empty() ? "" : "   key " + key)});
+    appendFigures(lines, f);
+    if (money < cost) lines.push_back({"Needs " + price(cost - money) + " more", tr::colors::red});
+    return lines;
+}
+
+std::vector<PanelLine> turretTooltip(const game::Turret& t) {
+    const TurretFigures f = figuresOf(t.turretKind(), t.stats);
+    std::vector<PanelLine> lines = {{f.name + ", level " + whole(f.level), tr::colors::yellow}};
+    appendFigures(lines, f);
+    lines.push_back({std::string("Aims at: ") + targetChoiceText(t.targeting.c_str())});
+    const std::vector<std::string> changes = upgradeChangeLines(t.turretKind(), t.stats);
+    if (changes.empty()) {
+        lines.push_back({"Top level", tr::colors::yellow});
+    } else {
+        lines.push_back({"Upgrade " + price(game::upgradePrice(t.stats.price)) + ":",
+                         tr::colors::yellow});
+        for (const std::string& c : changes) lines.push_back({"  " + c});
+    }
+    lines.push_back({"Sell " + price(game::sellRefund(t.stats.price))});
+    return lines;
+}
+
+void Tooltips::drawOver(tr::World& world, tr::Draw& d) {
+    const game::MatchController* c = game::matchController(world);
+    if (!c || world.input().anyButtonHeld()) return;
+    if (drawBuildTooltip(world, d, c->money)) return;
+    if (drawControlTooltip(world, d)) return;
+    drawTurretTooltip(world, d);
+}
+
+}  // namespace aids
