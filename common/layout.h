@@ -10,11 +10,14 @@ inline constexpr double kControllerX = -40, kControllerY = 0;
 
 // Build bar: six 64 x 64 buttons (origin top-left) along the bottom edge.
 inline constexpr double kBuildBarX = 8, kBuildBarY = 412, kBuildBarStep = 68;
-// Upgrade and sell (origin at the centre), right of the build bar.
-inline constexpr double kUpgradeX = 464, kUpgradeY = 448;
-inline constexpr double kSellX = 524, kSellY = 448;
-// Touch shop toggle (phones only), centred over the right half of the bottom edge.
-inline constexpr double kBuyX = 620, kBuyY = 452;
+// Upgrade and sell (48 x 48, origin at the centre), right of the build bar, far enough apart
+// that their captions (from x - 22) stay clear of each other up to five characters ("$6996",
+// an ultimatron's refund at level 5).
+inline constexpr double kUpgradeX = 440, kUpgradeY = 448;
+inline constexpr double kSellX = 518, kSellY = 448;
+// Touch shop toggle (phones only), between sell and the next-wave button; the shop it opens
+// 100 pixels above stands clear of the upgrade and sell captions.
+inline constexpr double kBuyX = 606, kBuyY = 424;
 // Next-wave button.
 inline constexpr double kNextWaveX = 740, kNextWaveY = 452;
 // Match menu controls along the top-right edge. Their sprites' origin is the bottom centre, so

@@ -112,8 +112,8 @@ def main(out, level):
                            "teleporter", "ultimate")):
         put(f"spr_btn_{b}", 8 + 68 * k, 412, 1 if k == 1 else 0)
     text("$100", 8 + 68 * 1 - 7 + 2, 412 - 40 + 10)
-    put("spr_upgrade", 464, 448)
-    put("spr_sell", 524, 448)
+    put("spr_upgrade", 440, 448)
+    put("spr_sell", 518, 448)
     put("spr_btn_nextwave", 740, 452)
     for name, x in (("spr_load", 650), ("spr_save", 690), ("spr_pause", 730)):
         put(name, x, 38)

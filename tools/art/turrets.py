@@ -299,9 +299,11 @@ def panel(d, x, y, w, h, lit, rx=6):
 def _body(kind):
     def draw(d, i):
         lit = i == 1
-        out = panel(d, -16, -16, 32, 32, lit, rx=5)
+        # Drawn at the centre of its cell, wherever the manifest puts the origin.
+        cx, cy = d.w / 2 - d.ox, d.h / 2 - d.oy
+        out = panel(d, cx - 16, cy - 16, 32, 32, lit, rx=5)
         out.append(svg.g(base(d, BASE_OF[kind], 17) + head(d, kind, 0.5),
-                         tf="translate(0,0.5) scale(0.78)"))
+                         tf=f"translate({cx:.2f},{cy + 0.5:.2f}) scale(0.78)"))
         return out
     return draw
 

@@ -98,17 +98,22 @@ def refusal(d, i):
 
 @sprite("spr_buy")
 def buy(d, i):
+    """The touch shop toggle: a label strip over the row where the game draws the four
+    turret bodies (at the origin's x - 60 .. x + 60, landing 17.78 px right and down)."""
     lit = i == 1
-    out = turrets.panel(d, 0, 0, 160, 48, lit, rx=10)
-    # A shop cart.
-    cart = [svg.polyline([(14, 14), (20, 14), (25, 31), (44, 31), (48, 19), (22, 19)],
-                         stroke=INK, sw=5, lj="round", lc="round"),
-            svg.polyline([(14, 14), (20, 14), (25, 31), (44, 31), (48, 19), (22, 19)],
-                         stroke="#ffffff", sw=2.6, lj="round", lc="round"),
-            svg.circle(27, 37, 3, fill="#ffffff", stroke=INK, sw=1.5),
-            svg.circle(42, 37, 3, fill="#ffffff", stroke=INK, sw=1.5)]
-    out += cart
-    out += label(d, "SHOP", 100, 24, 20, fill="#ffd84a" if lit else "#ffffff")
+    out = turrets.panel(d, 0, 0, d.w, d.h, lit, rx=9)
+    row_y = d.oy + 1.78
+    # Dark wells under the four bodies, so they read as the shop's goods.
+    for k in range(4):
+        x = d.ox - 60 + 40 * k + 1.78
+        out.append(svg.rect(x - 1, row_y - 1, 34, 34, rx=6, fill="#0c0a12", fo=0.55))
+    cx = d.ox + 17.78
+    cart = [(cx - 40, 4), (cx - 36, 4), (cx - 33, 13), (cx - 22, 13), (cx - 20, 6), (cx - 35, 6)]
+    out += [svg.polyline(cart, stroke=INK, sw=3.4, lj="round", lc="round"),
+            svg.polyline(cart, stroke="#ffffff", sw=1.6, lj="round", lc="round"),
+            svg.circle(cx - 31, 15.5, 1.7, fill="#ffffff", stroke=INK, sw=1),
+            svg.circle(cx - 24, 15.5, 1.7, fill="#ffffff", stroke=INK, sw=1)]
+    out += label(d, "SHOP", cx + 8, d.oy - 9, 11, fill="#ffd84a" if lit else "#ffffff")
     return local(d, out)
 
 
