@@ -55,8 +55,8 @@ void cancel(tr::World& w) {
 void cycleTargeting(tr::World& world) {
     game::Turret* t = game::selectedTurret(world);
     if (!t) return;
-    t->targeting = game::targetChoiceName(
-        game::nextTargetChoice(game::targetChoiceNamed(t->targeting)));
+    t->targeting =
+        game::targetChoiceName(game::nextTargetChoice(game::targetChoiceNamed(t->targeting)));
 }
 
 void Hotkeys::beforeFrame(tr::World& world, tr::InputFrame& in) {

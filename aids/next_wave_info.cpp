@@ -19,7 +19,8 @@ constexpr double kHoverScale = 1.08;
 
 bool hovered(const tr::World& w, const tr::Entity& button) {
     const tr::InputFrame& in = w.input();
-    return !in.anyButtonHeld() && button.hasBox() && button.box().contains(in.pointerX, in.pointerY);
+    return !in.anyButtonHeld() && button.hasBox() &&
+           button.box().contains(in.pointerX, in.pointerY);
 }
 
 // What a wave started by `rule` now would hold.

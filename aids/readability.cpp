@@ -12,8 +12,10 @@ namespace {
 
 // The refusal marker's sign, still, over a blocked preview: the game's own "no".
 constexpr const char* kBlockedSign = "spr_not";
-// Its size against the preview's placement square.
-constexpr double kSignPerPixel = 0.4 / 32;
+// A badge on the top-right corner of the preview's placement square, a quarter of the sign's
+// size for the 32-pixel square, so the turret under it still shows.
+constexpr double kSignPerPixel = 0.25 / 32;
+constexpr double kSignOffset = 0.32;  // of the square's side, right and up from the centre
 
 bool isBattlefield(const std::string& screen) {
     for (const char* b : game::kBattlefields)
@@ -36,9 +38,10 @@ void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dra
     auto* t = dynamic_cast<const game::Turret*>(&e);
     if (!t || t->active != 0 || t->coll_path != 1) return;
     static const tr::SpriteId sign = tr::spriteId(kBlockedSign);
-    const double scale = t->turretKind().placementSize * kSignPerPixel;
+    const double size = t->turretKind().placementSize;
     tr::Draw d(ops, world.drawState());
-    d.sprite(sign, 0, t->x(), t->y(), scale, scale, 0, tr::colors::white, 0.9);
+    d.sprite(sign, 0, t->x() + size * kSignOffset, t->y() - size * kSignOffset,
+             size * kSignPerPixel, size * kSignPerPixel);
 }
 
 }  // namespace aids

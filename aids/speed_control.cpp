@@ -69,8 +69,7 @@ void SpeedControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
 
 void SpeedControl::drawOver(tr::World& world, tr::Draw& d) {
     if (!onBattlefield(world) || !hovered(world)) return;
-    drawPanel(d, layout::kSpeedX, layout::kSpeedBox.bottom + 4,
-              {{"Game speed (key F)"}});
+    drawPanel(d, layout::kSpeedX, layout::kSpeedBox.bottom + 4, {{"Game speed (key F)"}});
 }
 
 }  // namespace aids

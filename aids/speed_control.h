@@ -15,7 +15,7 @@ class SpeedControl final : public tr::FrameHooks {
 
     int speed() const { return speed_; }
 
-    void beforeFrame(tr::World& world, tr::InputFrame& in) override;  // F, a press on a cell
+    void beforeFrame(tr::World& world, tr::InputFrame& in) override;     // F, a press on a cell
     void afterLayer(tr::World& world, tr::Draw& d, int layer) override;  // the control
     void drawOver(tr::World& world, tr::Draw& d) override;  // its tooltip while hovered
     void afterFrame(tr::World& world) override;             // a new match starts at 1x

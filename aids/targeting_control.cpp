@@ -76,10 +76,10 @@ void TargetingControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
 void TargetingControl::drawOver(tr::World& world, tr::Draw& d) {
     game::Turret* t = game::selectedTurret(world);
     if (!t || !hovered(world)) return;
-    drawPanelAbove(d, layout::kTargetingBox.centerX(), layout::kTargetingBox.top - 40,
-                   {{std::string("Aims at: ") + targetChoiceText(t->targeting.c_str()),
-                     tr::colors::yellow},
-                    {"Click or key T for the next"}});
+    drawPanelAbove(
+        d, layout::kTargetingBox.centerX(), layout::kTargetingBox.top - 40,
+        {{std::string("Aims at: ") + targetChoiceText(t->targeting.c_str()), tr::colors::yellow},
+         {"Click or key T for the next"}});
 }
 
 }  // namespace aids

@@ -101,9 +101,9 @@ bool drawControlTooltip(tr::World& w, tr::Draw& d) {
             if (changes.empty()) {
                 lines.push_back({"Top level", tr::colors::yellow});
             } else {
-                lines.push_back({"Upgrade for " + price(game::upgradePrice(t->stats.price)) +
-                                     " (key U)",
-                                 tr::colors::yellow});
+                lines.push_back(
+                    {"Upgrade for " + price(game::upgradePrice(t->stats.price)) + " (key U)",
+                     tr::colors::yellow});
                 for (const std::string& c : changes) lines.push_back({c});
             }
         } else {
@@ -138,8 +138,8 @@ std::vector<PanelLine> turretTooltip(const game::Turret& t) {
     if (changes.empty()) {
         lines.push_back({"Top level", tr::colors::yellow});
     } else {
-        lines.push_back({"Upgrade " + price(game::upgradePrice(t.stats.price)) + ":",
-                         tr::colors::yellow});
+        lines.push_back(
+            {"Upgrade " + price(game::upgradePrice(t.stats.price)) + ":", tr::colors::yellow});
         for (const std::string& c : changes) lines.push_back({"  " + c});
     }
     lines.push_back({"Sell " + price(game::sellRefund(t.stats.price))});

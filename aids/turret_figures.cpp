@@ -75,7 +75,8 @@ std::vector<std::string> upgradeChangeLines(const game::TurretKind& kind,
     std::vector<std::string> out;
     if (now.minDamage != next.minDamage || now.maxDamage != next.maxDamage)
         out.push_back("Damage " + damageText(now) + " > " + damageText(next));
-    if (now.range != next.range) out.push_back("Range " + whole(now.range) + " > " + whole(next.range));
+    if (now.range != next.range)
+        out.push_back("Range " + whole(now.range) + " > " + whole(next.range));
     if (now.secondsBetweenShots != next.secondsBetweenShots)
         out.push_back("Shot every " + secondsText(now.secondsBetweenShots) + " > " +
                       secondsText(next.secondsBetweenShots));

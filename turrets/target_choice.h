@@ -17,8 +17,8 @@ enum class TargetChoice { Nearest, First, Strongest, Last };
 
 // The choices in the order the player steps through them, by the names a turret's
 // `targeting` field holds.
-inline constexpr std::array<const char*, 4> kTargetChoiceNames = {"nearest", "first",
-                                                                  "strongest", "last"};
+inline constexpr std::array<const char*, 4> kTargetChoiceNames = {"nearest", "first", "strongest",
+                                                                  "last"};
 
 // The choice a `targeting` text names; anything else is Nearest.
 TargetChoice targetChoiceNamed(std::string_view name);

@@ -118,8 +118,8 @@ void Turret::aimAndFire() {
     if (!w.first(enemies)) return;
     if (targeting != kTargetChoiceNames[0]) {
         // The player's choice looks again every frame, so a better enemy in range takes over.
-        if (tr::Entity* best = chooseTarget(w, enemies, x(), y(), stats.range,
-                                            targetChoiceNamed(targeting))) {
+        if (tr::Entity* best =
+                chooseTarget(w, enemies, x(), y(), stats.range, targetChoiceNamed(targeting))) {
             current = best;
             target = best->ref();
         }

@@ -161,8 +161,7 @@ void SdlRenderer::spriteText(const DrawOp& op) {
         glyphSheet_ == kNoSprite ? nullptr : &textures_.get(glyphSheet_);
     if (!sheetEntry || !sheetEntry->texture || sheetEntry->spans.empty()) {
         const SDL_FPoint at = toOutput(op.x, op.y);
-        text_.draw(kSpriteFontStandIn, op.text, at.x, at.y, op.halign, op.color, op.alpha,
-                   outline);
+        text_.draw(kSpriteFontStandIn, op.text, at.x, at.y, op.halign, op.color, op.alpha, outline);
         return;
     }
     const auto& sheet = *sheetEntry;

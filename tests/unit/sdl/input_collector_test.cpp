@@ -105,12 +105,24 @@ TEST_F(InputCollectorTest, ASecondFingerIsNotASecondPointer) {
 
 TEST_F(InputCollectorTest, KeysMapToTheGamesKeysOncePerPress) {
     const std::pair<SDL_Keycode, Key> cases[] = {
-        {SDLK_SPACE, Key::Space},  {SDLK_BACKSPACE, Key::Backspace}, {SDLK_AC_BACK, Key::Backspace},
-        {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape},
-        {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},    {SDLK_a, letterKey(0)},           {SDLK_u, letterKey(20)},
-        {SDLK_z, Key::Z},          {SDLK_1, digitKey(1)},            {SDLK_KP_6, digitKey(6)},
-        {SDLK_0, Key::Digit0},     {SDLK_F1, Key::F1},               {SDLK_F12, Key::F12},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_AC_BACK, Key::Backspace},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_a, letterKey(0)},
+        {SDLK_u, letterKey(20)},
+        {SDLK_z, Key::Z},
+        {SDLK_1, digitKey(1)},
+        {SDLK_KP_6, digitKey(6)},
+        {SDLK_0, Key::Digit0},
+        {SDLK_F1, Key::F1},
+        {SDLK_F12, Key::F12},
     };
     for (auto [code, k] : cases) {
         key(code);
@@ -119,7 +131,7 @@ TEST_F(InputCollectorTest, KeysMapToTheGamesKeysOncePerPress) {
         EXPECT_EQ(f.keysPressed.count(), 1u) << SDL_GetKeyName(code);
     }
     key(SDLK_SPACE, 1);  // auto-repeat is not a new press
-    key(SDLK_TAB);  // a key the game does not read
+    key(SDLK_TAB);       // a key the game does not read
     EXPECT_EQ(input.take().keysPressed.count(), 0u);
 }
 

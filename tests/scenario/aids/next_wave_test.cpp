@@ -1,0 +1,54 @@
+// The next-wave button's hover: what comes next, when, and whether an early call is refused.
+#include <gtest/gtest.h>
+
+#include "tests/scenario/aids/aids_scenario.h"
+
+namespace {
+
+using namespace aids_test;
+
+const Json& buttonSprite(const Json& d) {
+    static Json found;
+    for (const Json& op : Scenario::drawsOf(d, "sprite"))
+        if (op["sprite"].str() == "spr_btn_nextwave") found = op;
+    return found;
+}
+
+TEST(NextWave, HoverTellsTheNextWaveAndTheEarlyCall) {
+    struct Case {
+        const char* screen;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // Easy's clock and call both add 3 to the hit-point base 7.
+        {"rm_easy2", {"Wave 1 in 39 s", "3 androids, 10 hit points each", "Click to call it now:"}},
+        // Medium's clock adds 4 to 8, its call 3.
+        {"rm_medium2",
+         {"Wave 1 in 29 s", "3 androids, 12 hit points each", "3 androids, 11 hit points each"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Scenario s({.screen = c.screen});
+        s.run("pointer @btn_nextwave\nstep 1\n");
+        Json d = s.dump();
+        for (const std::string& l : c.lines) EXPECT_TRUE(drew(d, l)) << l;
+        EXPECT_EQ(buttonSprite(d)["xscale"].num(), 1.08) << "hovered look";
+        EXPECT_EQ(buttonSprite(d)["tint"].str(), "#ffffff");
+    }
+}
+
+TEST(NextWave, WhileAndroidsAreToComeTheCallIsShownRefused) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("key space\nstep 20\npointer @btn_nextwave\nstep 1\n");
+    Json d = s.dump();
+    EXPECT_TRUE(drew(d, "No early call: 2 androids still to come"));
+    EXPECT_TRUE(drew(d, "Wave 2 in 39 s"));
+    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#6a6a6a");
+    EXPECT_EQ(buttonSprite(d)["xscale"].num(), 1);
+    // Off the button: dimmed still, and no tooltip.
+    s.run("pointer 280 300\nstep 1\n");
+    d = s.dump();
+    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#6a6a6a");
+    EXPECT_FALSE(drew(d, "Wave 2 in 39 s"));
+}
+
+}  // namespace

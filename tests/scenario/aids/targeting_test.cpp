@@ -1,0 +1,86 @@
+// The target choice of a selected turret, on a crowd whose first, last and strongest are known.
+#include <gtest/gtest.h>
+
+#include "tests/scenario/aids/aids_scenario.h"
+
+namespace {
+
+using namespace aids_test;
+
+// Three androids along the easy road, the first created furthest along: hit points 500, 2000
+// and 900 (from the hit-point base at their creation). A turret sees them all and deals no
+// damage, so the crowd stays as it is.
+struct Crowd {
+    Scenario s{{.screen = "rm_easy2"}};
+    double first = 0, strongest = 0, last = 0;
+
+    Crowd() {
+        s.run(
+            "create piercing_cannon 300 200\nset piercing_cannon.range 2000\n"
+            "set piercing_cannon.mindamage 0\nset piercing_cannon.difference 0\n"
+            "pointer 300 200\nclick\npointer 280 300\n");
+        for (double hp : {500, 2000, 900}) {
+            s.run("set controller.hax " + std::to_string(hp) +
+                  "\ncreate android_easy 0 88\nstep 40\n");
+        }
+        auto androids = Scenario::entitiesOf(s.dump(), "android_easy");
+        first = androids[0]["id"].num();
+        strongest = androids[1]["id"].num();
+        last = androids[2]["id"].num();
+    }
+    Json turret() { return *Scenario::firstOf(s.dump(), "piercing_cannon"); }
+};
+
+TEST(Targeting, EachChoiceAimsAtItsEnemyOfTheCrowd) {
+    struct Case {
+        const char* choice;
+        double Crowd::*expected;
+    } cases[] = {
+        {"first", &Crowd::first}, {"strongest", &Crowd::strongest}, {"last", &Crowd::last}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Crowd crowd;
+        crowd.s.run(std::string("set piercing_cannon.targeting ") + c.choice + "\nstep 1\n");
+        Json t = crowd.turret();
+        EXPECT_EQ(t["fields"]["target"].num(), crowd.*c.expected);
+        EXPECT_EQ(t["fields"]["targeting"].str(), c.choice);
+    }
+}
+
+TEST(Targeting, NearestKeepsItsTargetAsTheTurretsAlwaysHave) {
+    Crowd crowd;
+    const double kept = crowd.turret()["fields"]["target"].num();
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "nearest");
+    crowd.s.run("step 60\n");
+    EXPECT_EQ(crowd.turret()["fields"]["target"].num(), kept);
+}
+
+TEST(Targeting, TheKeyAndTheControlStepThroughTheChoices) {
+    Crowd crowd;
+    crowd.s.run("key t\nstep 1\n");
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "first");
+    EXPECT_EQ(crowd.turret()["fields"]["target"].num(), crowd.first);
+    // The control between the upgrade and sell buttons; its click keeps the selection.
+    const Json shown = crowd.s.dump();
+    const Json* up = Scenario::firstOf(shown, "upgrade");
+    const Json* sell = Scenario::firstOf(shown, "sell");
+    ASSERT_TRUE(up && sell);
+    const double x = ((*up)["x"].num() + (*sell)["x"].num()) / 2, y = (*up)["y"].num();
+    crowd.s.run("pointer " + std::to_string(x) + " " + std::to_string(y) + "\nclick\n");
+    Json d = crowd.s.dump();
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "strongest");
+    EXPECT_NE(selection(d), -4);
+    crowd.s.run("click\nkey t\nstep 1\n");
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "nearest");
+}
+
+TEST(Targeting, TheControlShowsOnlyWithASelection) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("create piercing_cannon 300 200\nstep 1\n");
+    EXPECT_FALSE(drew(s.dump(), "aim"));
+    s.run("pointer 300 200\nclick\n");
+    EXPECT_TRUE(drew(s.dump(), "aim"));
+    EXPECT_TRUE(drew(s.dump(), "N"));
+}
+
+}  // namespace
