@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "aids/look_styles.h"
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/upgrade_sell.h"

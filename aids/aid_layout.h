@@ -1,7 +1,7 @@
 #pragma once
 // Where the aids draw on a battlefield (800 x 480): clear of the game's own controls, so a
 // press on an aid never lands on an entity.
-#include "game/layout.h"
+#include "common/layout.h"
 #include "runtime/geometry.h"
 
 namespace aids::layout {

@@ -1,7 +1,7 @@
 #include "aids/hotkeys.h"
 
 #include "aids/aid_keys.h"
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret.h"
@@ -21,7 +21,7 @@ tr::Entity* firstOfKind(tr::World& w, const char* kind) {
 void pressBuildButton(tr::World& w, const game::BuildButtonKind& row) {
     auto* button = dynamic_cast<game::BuildButton*>(firstOfKind(w, row.kind));
     if (!button) return;
-    w.run(*button, [&] { game::buildTurret(*button, row.turret, button->price, true); });
+    w.run(*button, [&] { game::buildTurret(*button, row.turret->kind, button->price, true); });
 }
 
 // A left release on the control, which does its own checks (shown, a turret selected, gold).
@@ -44,7 +44,7 @@ void cancel(tr::World& w) {
     if (cancelled) return;
     game::MatchController* c = game::matchController(w);
     if (!c) return;
-    c->ii_select = {};
+    c->selection = {};
     w.forEach(turrets, [](tr::Entity& e) {
         if (auto* t = dynamic_cast<game::Turret*>(&e)) t->selected = 0;
     });

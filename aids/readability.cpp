@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "common/screens.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
 

@@ -5,8 +5,8 @@
 #include "aids/aid_keys.h"
 #include "aids/aid_layout.h"
 #include "aids/aid_panel.h"
-#include "game/layers.h"
-#include "match/match_controller.h"
+#include "common/layers.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 
 namespace aids {

@@ -5,7 +5,7 @@
 #include "aids/aid_layout.h"
 #include "aids/aid_panel.h"
 #include "aids/hotkeys.h"
-#include "game/layers.h"
+#include "common/layers.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
 #include "turrets/upgrade_sell.h"

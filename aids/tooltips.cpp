@@ -3,7 +3,7 @@
 #include "aids/aid_keys.h"
 #include "aids/targeting_control.h"
 #include "aids/turret_figures.h"
-#include "match/match_controller.h"
+#include "match_state/match_controller.h"
 #include "runtime/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret.h"
@@ -40,9 +40,8 @@ bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money) {
         const game::BuildButtonKind& row = game::kBuildButtons[i];
         tr::Selector s = w.kinds().resolve(row.kind);
         auto* b = s.valid() ? dynamic_cast<game::BuildButton*>(w.first(s)) : nullptr;
-        if (!b || b->hover != 1) continue;
-        const game::TurretKind* kind = game::findTurretKind(row.turret);
-        if (!kind) return false;
+        if (!b || b->hovered != 1) continue;
+        const game::TurretKind* kind = row.turret;
         drawPanelAbove(d, b->box().centerX(), kAboveBuildBar,
                        buildTooltip(*kind, b->price, money, tr::toString(keys::build(i))));
         return true;
@@ -51,8 +50,7 @@ bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money) {
         tr::Selector s = w.kinds().resolve(row.kind);
         auto* b = s.valid() ? dynamic_cast<game::ShopButton*>(w.first(s)) : nullptr;
         if (!b || b->bt1 != 1) continue;
-        const game::TurretKind* kind = game::findTurretKind(row.turret);
-        if (!kind) return false;
+        const game::TurretKind* kind = row.turret;
         // Above the shop's price captions.
         drawPanelAbove(d, b->box().centerX(), b->box().top - 64,
                        buildTooltip(*kind, b->price, money, ""));

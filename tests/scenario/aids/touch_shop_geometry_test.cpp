@@ -38,14 +38,16 @@ const char* kShop[][2] = {{"object85", "spr_redturretbody"},
                           {"object87", "spr_greenturretbody"},
                           {"object88", "spr_purpleturretbody"}};
 
-Scenario openShop() {
-    Scenario s({.os = tr::Os::Android, .device = tr::DeviceClass::Phone, .screen = "rm_easy2"});
+const testing_support::ScenarioOptions kPhone{
+    .os = tr::Os::Android, .device = tr::DeviceClass::Phone, .screen = "rm_easy2"};
+
+void openShop(Scenario& s) {
     s.run("set buy 0\nstep 1\npointer @objBuy\nclick\n");
-    return s;
 }
 
 TEST(TouchShopGeometry, EachPlateLiesUnderItsBodyAndIsItsTapArea) {
-    Scenario s = openShop();
+    Scenario s(kPhone);
+    openShop(s);
     for (bool hovered : {false, true}) {
         for (const auto& [kind, body] : kShop) {
             SCOPED_TRACE(std::string(kind) + (hovered ? " hovered" : ""));
@@ -77,7 +79,8 @@ TEST(TouchShopGeometry, ATapAnywhereOnAPlateBuysItsKind) {
     for (int i = 0; i < 4; ++i) {
         for (double corner : {3.0, 60.0}) {
             SCOPED_TRACE(std::string(kShop[i][0]) + " at " + std::to_string(corner));
-            Scenario s = openShop();
+            Scenario s(kPhone);
+            openShop(s);
             const Json d = s.dump();
             const Json* b = Scenario::firstOf(d, kShop[i][0]);
             ASSERT_NE(b, nullptr);
@@ -90,7 +93,8 @@ TEST(TouchShopGeometry, ATapAnywhereOnAPlateBuysItsKind) {
 }
 
 TEST(TouchShopGeometry, TheToggleFramesItsBodiesBesideItsLabel) {
-    Scenario s = openShop();
+    Scenario s(kPhone);
+    openShop(s);
     Json d = s.dump();
     const Json* toggle = Scenario::firstOf(d, "objBuy");
     ASSERT_NE(toggle, nullptr);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "aids/aid_keys.h"
-#include "aids/player_aids.h"
 #include "aids/speed_control.h"
-#include "runtime/headless/dump.h"
+#include "game/game.h"
 #include "runtime/headless/session.h"
 #include "runtime/paced_frames.h"
+#include "runtime/script/dump.h"
 #include "tests/support/json_value.h"
 #include "tests/support/scenario.h"
 
@@ -51,7 +51,7 @@ struct Match {
         tr::HeadlessOptions o;
         o.seed = 7;
         o.dataDir = dir.path();
-        session = std::make_unique<tr::HeadlessSession>(o, aids::registerGameWithAids, "rm_easy2");
+        session = std::make_unique<tr::HeadlessSession>(o, game::registerGame, "rm_easy2");
         world().globals()["lives"] = 1000;
         speed_ = speed;
     }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/layout.h"
+#include "common/layout.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/desktop_window.h"
 #include "runtime/sdl/sprite_font.h"
