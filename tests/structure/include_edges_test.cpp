@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 // The game's folders, lowest first: each may include itself and the folders before it. The
 // build links them in the same order (the top-level CMakeLists.txt).
 const std::vector<std::string> kGameFolders = {
-    "common", "profile", "match_state", "effects", "enemies", "combat",
-    "turrets", "match",  "frontend",    "aids",    "game",
+    "common",  "profile", "match_state", "effects", "enemies", "combat",
+    "turrets", "match",   "frontend",    "aids",    "game",
 };
 
 // The engine's folders, which know no platform and no game.
