@@ -27,6 +27,8 @@ class Runner {
     // Runs one line; false with `error` set when the line is bad (nothing was done for it).
     bool execute(const std::string& line, std::ostream& out, std::string& error);
     bool quitRequested() const { return quit_ || world_.quitRequested(); }
+    // The pointer, held buttons and joystick as the commands so far have left them.
+    const InputFrame& held() const { return held_; }
 
     // One command line being run: its words (the command first), the whole line, and where
     // its output and its fault go.

@@ -1,6 +1,7 @@
 #include "runtime/sdl/desktop_loop.h"
 
 #include "runtime/display/frame_pacer.h"
+#include "runtime/paced_frames.h"
 #include "runtime/sdl/screenshot.h"
 
 namespace tr::sdl {
@@ -55,20 +56,23 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
         const int due = fixedRun ? 1 : pacer.advance(now - last);
         last = now;
         int steps = 0;
-        while (running && steps < due) {
-            world.setInput(s.input().take());
+        if (running) {
             const long dialogsBefore = dialogs.shown();
-            world.step();
-            ++stepped;
-            ++steps;
-            if (dialogs.shown() != dialogsBefore) {
-                // The game stood still while the dialog was up: no catching up after it.
-                s.input().resyncButtons();
-                pacer.reset();
-                last = clock.seconds();
-                break;
-            }
-            if (dialogs.closeRequested() || world.quitRequested()) running = false;
+            // Each due frame runs the world's pace in whole game frames (2x, 3x).
+            steps = runPacedFrames(
+                world, due, [&] { return s.input().take(); },
+                [&] {
+                    ++stepped;
+                    if (dialogs.shown() != dialogsBefore) {
+                        // The game stood still while the dialog was up: no catching up after.
+                        s.input().resyncButtons();
+                        pacer.reset();
+                        last = clock.seconds();
+                        return true;
+                    }
+                    if (dialogs.closeRequested() || world.quitRequested()) running = false;
+                    return !running;
+                });
         }
         if (dialogs.closeRequested() || world.quitRequested()) running = false;
         const double stepDone = clock.seconds();

@@ -33,8 +33,9 @@ class WindowScriptHost : public RunnerHost {
 };
 
 // Runs script commands on the world before play starts, so a bug report or a scene can be
-// set up and then looked at (and played on) in the window.
-bool replayScript(World& world, const std::string& file) {
+// set up and then looked at (and played on) in the window. The pointer stays where the script
+// left it until the mouse moves, so what it hovers shows.
+bool replayScript(World& world, InputCollector& input, const std::string& file) {
     std::ifstream in(file);
     if (!in) {
         std::fprintf(stderr, "turret-road: cannot read script '%s'\n", file.c_str());
@@ -42,7 +43,9 @@ bool replayScript(World& world, const std::string& file) {
     }
     WindowScriptHost host;
     Runner runner(world, host);
-    return runner.run(in, std::cout, std::cerr) == 0;
+    if (runner.run(in, std::cout, std::cerr) != 0) return false;
+    input.placePointer(runner.held().pointerX, runner.held().pointerY);
+    return true;
 }
 
 }  // namespace
@@ -116,7 +119,7 @@ int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const C
         w.gotoScreen(o.screen);
     }
     if (o.benchSprites > 0) addBenchSprites(w, o.benchSprites, game.benchLooks);
-    if (!o.script.empty() && !replayScript(w, o.script)) return 2;
+    if (!o.script.empty() && !replayScript(w, parts_->input, o.script)) return 2;
     times_.gameReady = clock.seconds();
     return 0;
 }

@@ -90,6 +90,7 @@ void InputCollector::press(bool left, bool down) {
 }
 
 void InputCollector::movePointer(double windowX, double windowY, const PointerSpace& s) {
+    placed_ = false;
     windowToLogical(windowX, windowY, s.windowWidth, s.windowHeight, s.outputWidth, s.outputHeight,
                     frame_.pointerX, frame_.pointerY);
 }
@@ -98,6 +99,14 @@ bool InputCollector::handle(const SDL_Event& e, const PointerSpace& space) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (placed_ && !cursorSeen_) {
+                // The window reports where the mouse already is: that is no move yet.
+                cursorSeen_ = true;
+                cursorX_ = e.motion.x;
+                cursorY_ = e.motion.y;
+                return true;
+            }
+            if (placed_ && e.motion.x == cursorX_ && e.motion.y == cursorY_) return true;
             movePointer(e.motion.x, e.motion.y, space);
             return true;
         case SDL_MOUSEBUTTONDOWN:
@@ -126,7 +135,8 @@ bool InputCollector::handle(const SDL_Event& e, const PointerSpace& space) {
         }
         case SDL_WINDOWEVENT:
             // Off the window nothing is under the pointer, unless a drag is going on.
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE && !frame_.leftDown && !frame_.rightDown)
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE && !placed_ && !frame_.leftDown &&
+                !frame_.rightDown)
                 frame_.pointerX = frame_.pointerY = -1000;
             return false;
         case SDL_KEYDOWN: {

@@ -28,6 +28,14 @@ class InputCollector {
     // Takes the buttons' held state from SDL without edges: after a dialog has eaten the
     // events, a press that began before it may have been released inside it.
     void resyncButtons();
+    // Puts the pointer at a logical position until the mouse or a finger moves it (a window
+    // that opens away from the mouse hears that the mouse left it; that does not count).
+    void placePointer(double x, double y) {
+        frame_.pointerX = x;
+        frame_.pointerY = y;
+        placed_ = true;
+        cursorSeen_ = false;
+    }
     // What take() would return, without clearing the edges.
     const InputFrame& peek() const { return frame_; }
 
@@ -39,6 +47,9 @@ class InputCollector {
     InputFrame frame_;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
+    bool placed_ = false;  // the pointer stays put until the mouse really moves
+    bool cursorSeen_ = false;
+    int cursorX_ = 0, cursorY_ = 0;
     SDL_GameController* controller_ = nullptr;
     SDL_Joystick* joystick_ = nullptr;
 };
