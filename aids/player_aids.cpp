@@ -4,6 +4,7 @@
 
 #include "aids/affordability_look.h"
 #include "aids/hotkeys.h"
+#include "aids/match_summary.h"
 #include "aids/next_wave_info.h"
 #include "aids/readability.h"
 #include "aids/speed_control.h"
@@ -22,6 +23,7 @@ void installPlayerAids(tr::World& world) {
     world.addHooks(std::make_unique<NextWaveInfo>());
     world.addHooks(std::make_unique<Readability>());
     world.addHooks(std::make_unique<Tooltips>());
+    world.addHooks(std::make_unique<MatchSummary>());
 }
 
 }  // namespace aids

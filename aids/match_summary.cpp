@@ -1,0 +1,107 @@
+#include "aids/match_summary.h"
+
+#include "aids/aid_panel.h"
+#include "common/screens.h"
+#include "match/difficulty.h"
+#include "match_state/match_controller.h"
+#include "runtime/world.h"
+#include "turrets/turret_rules.h"
+
+namespace aids {
+
+namespace {
+
+// The profile records a match can raise, and what the summary says when one rose.
+struct Best {
+    const char* record;
+    const char* line;
+};
+constexpr Best kBests[] = {
+    {"highwaveeasy", "New best wave!"},
+    {"highwavemedium", "New best wave!"},
+    {"highwavehard", "New best wave!"},
+    {"highwaveextreme", "New best wave!"},
+    {"goldinonematch", "New best gold in a match!"},
+    {"soldierkilled", "New best: androids destroyed!"},
+    {"elitekilled", "New best: elite enemies destroyed!"},
+    {"bosskilled", "New best: large tanks destroyed!"},
+};
+
+// This match's kills, by the three counters the match keeps.
+constexpr const char* kKillCounters[] = {"soldiercounter", "elitecounter", "bosscounter"};
+
+const char* difficultyName(game::Difficulty d) {
+    switch (d) {
+        case game::Difficulty::Easy:
+            return "Easy";
+        case game::Difficulty::Medium:
+            return "Medium";
+        case game::Difficulty::Hard:
+            return "Hard";
+        case game::Difficulty::Extreme:
+            return "Extreme";
+    }
+    return "";
+}
+
+std::vector<double> records(const tr::World& w) {
+    std::vector<double> out;
+    for (const Best& b : kBests) out.push_back(w.globals().get(b.record));
+    return out;
+}
+
+// Where the summary stands on the title screen: low on the left, clear of the logo and of the
+// menu in the middle.
+constexpr double kPanelX = 16, kPanelBottom = 468;
+
+}  // namespace
+
+void MatchSummary::follow(tr::World& world) {
+    const std::string& screen = world.screenName();
+    const game::DifficultyRow* row = game::difficultyOfScreen(screen);
+    if (row) {
+        if (!inMatch_ || screen != matchScreen_) {
+            inMatch_ = true;
+            matchScreen_ = screen;
+            recordsAtStart_ = records(world);
+            shown_.reset();
+        }
+        last_.difficulty = difficultyName(row->difficulty);
+        if (const game::MatchController* c = game::matchController(world)) last_.wave = c->wave;
+        last_.kills = 0;
+        for (const char* k : kKillCounters) last_.kills += world.globals().get(k);
+        last_.newBests.clear();
+        const std::vector<double> now = records(world);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] > recordsAtStart_[i]) last_.newBests.push_back(kBests[i].line);
+        return;
+    }
+    if (!inMatch_) return;
+    inMatch_ = false;
+    if (screen == game::kTitleScreen) shown_ = last_;
+}
+
+void MatchSummary::beforeFrame(tr::World& world, tr::InputFrame& in) {
+    follow(world);
+    // Any button or key puts it away; the press still does what it does on the title.
+    if (shown_ && (in.leftPressed || in.rightPressed || in.keysPressed.any())) shown_.reset();
+}
+
+void MatchSummary::afterFrame(tr::World& world) {
+    follow(world);
+}
+
+void MatchSummary::drawOver(tr::World& world, tr::Draw& d) {
+    if (!shown_ || world.screenName() != game::kTitleScreen) return;
+    const MatchOutcome& o = *shown_;
+    std::vector<PanelLine> lines = {
+        {"Last match: " + o.difficulty, tr::colors::yellow},
+        {"Wave reached: " + game::wholeNumberText(o.wave)},
+        {"Enemies destroyed: " + game::wholeNumberText(o.kills)},
+    };
+    for (const std::string& b : o.newBests) lines.push_back({b, tr::colors::yellow});
+    lines.push_back({"Press any key or button"});
+    drawPanel(d, kPanelX, kPanelBottom - panelSize(lines).h, lines);
+}
+
+}  // namespace aids
