@@ -6,10 +6,9 @@
 
 namespace aids::layout {
 
-// The speed control in the HUD row: three cells "1x", "2x", "3x".
-inline constexpr double kSpeedX = 528, kSpeedY = 4, kSpeedCellW = 30, kSpeedCellH = 20;
-inline constexpr tr::Box kSpeedBox{kSpeedX, kSpeedY, kSpeedX + 3 * kSpeedCellW,
-                                   kSpeedY + kSpeedCellH};
+// The speed control in the HUD row, after the wave line and before the sound toggle: one
+// cell showing the speed, a click stepping to the next.
+inline constexpr tr::Box kSpeedBox{500, 4, 540, 26};
 
 // The targeting control, in the gap between the upgrade and sell buttons (48 wide each).
 inline constexpr tr::Box kTargetingBox{game::layout::kUpgradeX + 27, game::layout::kUpgradeY - 22,

@@ -1,6 +1,6 @@
 #include "aids/speed_control.h"
 
-#include <algorithm>
+#include <string>
 
 #include "aids/aid_keys.h"
 #include "aids/aid_layout.h"
@@ -38,11 +38,8 @@ void SpeedControl::followScreen(tr::World& world) {
 void SpeedControl::beforeFrame(tr::World& world, tr::InputFrame& in) {
     followScreen(world);
     const bool shown = onBattlefield(world);
-    if (press_.catchPress(in, layout::kSpeedBox, shown)) {
-        const int cell = static_cast<int>((in.pointerX - layout::kSpeedX) / layout::kSpeedCellW);
-        set(world, std::clamp(cell + 1, 1, kFastest));
-    }
-    if (shown && in.keyPressed(keys::kSpeed)) set(world, speed_ % kFastest + 1);
+    const bool clicked = press_.catchPress(in, layout::kSpeedBox, shown);
+    if (clicked || (shown && in.keyPressed(keys::kSpeed))) set(world, speed_ % kFastest + 1);
 }
 
 void SpeedControl::afterFrame(tr::World& world) {
@@ -51,25 +48,23 @@ void SpeedControl::afterFrame(tr::World& world) {
 
 void SpeedControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
     if (layer != game::layer::kControls || !onBattlefield(world)) return;
-    const bool hover = hovered(world);
+    const tr::Box& b = layout::kSpeedBox;
+    const bool fast = speed_ > 1;
+    // Yellow while the game runs fast, so a faster game is never mistaken for the usual one.
+    d.setColor(fast ? tr::colors::yellow : tr::colors::black);
+    d.setAlpha(hovered(world) ? 0.95 : (fast ? 0.85 : 0.6));
+    d.rect(b.left, b.top, b.right - 1, b.bottom - 1);
+    d.setColor(fast ? tr::colors::black : tr::colors::white);
+    d.setAlpha(1);
     d.setFont("fnt_smalltext");
     d.setHalign(tr::HAlign::Center);
-    for (int i = 0; i < kFastest; ++i) {
-        const double x = layout::kSpeedX + i * layout::kSpeedCellW;
-        const bool current = i + 1 == speed_;
-        d.setColor(current ? tr::colors::yellow : tr::colors::black);
-        d.setAlpha(current ? 0.9 : (hover ? 0.75 : 0.55));
-        d.rect(x + 1, layout::kSpeedY, x + layout::kSpeedCellW - 2,
-               layout::kSpeedY + layout::kSpeedCellH - 1);
-        d.setColor(current ? tr::colors::black : tr::colors::white);
-        d.setAlpha(1);
-        d.text(x + layout::kSpeedCellW / 2, layout::kSpeedY + 3, std::to_string(i + 1) + "x");
-    }
+    d.text(b.centerX(), b.top + 4, std::to_string(speed_) + "x");
 }
 
 void SpeedControl::drawOver(tr::World& world, tr::Draw& d) {
     if (!onBattlefield(world) || !hovered(world)) return;
-    drawPanel(d, layout::kSpeedX, layout::kSpeedBox.bottom + 4, {{"Game speed (key F)"}});
+    drawPanel(d, layout::kSpeedBox.left, layout::kSpeedBox.bottom + 4,
+              {{"Game speed " + std::to_string(speed_) + "x: click or key F for the next"}});
 }
 
 }  // namespace aids
