@@ -13,7 +13,7 @@
 
 namespace game {
 
-void registerGame(tr::World& world) {
+void registerGameWithoutAids(tr::World& world) {
     for (const auto& name : gameWideValues()) world.globals().declare(name, 0);
     // Order matters only for screens: each subsystem appends its entities to a screen's list,
     // and the match controller must stand first on a battlefield.
@@ -26,6 +26,10 @@ void registerGame(tr::World& world) {
     registerTurretKinds(world);
     registerProfileKinds(world);
     world.setFirstScreen(kTitleScreen);
+}
+
+void registerGame(tr::World& world) {
+    registerGameWithoutAids(world);
     // The player's aids ride on the frame beside the entities; the rules never see them.
     aids::installPlayerAids(world);
 }

@@ -4,7 +4,9 @@
 
 namespace game {
 
-// Declares everything the game is made of and sets the first screen.
+// Declares everything the game is made of, sets the first screen and hangs on the player aids.
 void registerGame(tr::World& world);
+// The same without the player aids, for measuring what they cost.
+void registerGameWithoutAids(tr::World& world);
 
 }  // namespace game
