@@ -10,6 +10,7 @@ namespace aids {
 
 namespace {
 
+constexpr const char* kSpriteFont = "spritefont";
 // The refusal marker's sign, still, over a blocked preview: the game's own "no".
 constexpr const char* kBlockedSign = "spr_not";
 // A badge on the top-right corner of the preview's placement square, a quarter of the sign's
@@ -32,8 +33,10 @@ void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dra
         battlefield_ = isBattlefield(screen_);
     }
     if (!battlefield_) return;
+    // The sprite font's glyphs carry a dark outline of their own.
     for (std::size_t i = first; i < ops.size(); ++i)
-        if (ops[i].type == tr::DrawOp::Type::Text) ops[i].outlined = true;
+        if (ops[i].type == tr::DrawOp::Type::Text && ops[i].font != kSpriteFont)
+            ops[i].outlined = true;
     if (roles_.of(world, e.kind()) != Role::Turret) return;
     auto* t = dynamic_cast<const game::Turret*>(&e);
     if (!t || t->active != 0 || t->coll_path != 1) return;

@@ -27,15 +27,20 @@ TextRenderer::~TextRenderer() {
 }
 
 void TextRenderer::dropTexts() {
-    for (auto& [key, r] : texts_)
+    for (auto& [key, r] : texts_) {
         if (r.texture) SDL_DestroyTexture(r.texture);
+        if (r.outline) SDL_DestroyTexture(r.outline);
+    }
     texts_.clear();
 }
 
 void TextRenderer::dropFonts() {
-    for (auto& [name, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-    fonts_.clear();
+    for (auto* fonts : {&fonts_, &outlineFonts_}) {
+        for (auto& [name, f] : *fonts)
+            if (f) TTF_CloseFont(f);
+        fonts->clear();
+    }
+    specs_.clear();
 }
 
 void TextRenderer::setPixelScale(double scale) {
@@ -63,6 +68,7 @@ TTF_Font* TextRenderer::font(const std::string& name) {
                          kFallbackFont);
         TTF_Font* f = name == kFallbackFont ? nullptr : font(kFallbackFont);
         fonts_[name] = f;
+        if (f) specs_[name] = specs_[kFallbackFont];
         return f;
     }
     TTF_Font* f = nullptr;
@@ -80,9 +86,43 @@ TTF_Font* TextRenderer::font(const std::string& name) {
             std::fprintf(stderr, "turret-road: cannot open %s: %s\n", file.path.c_str(),
                          TTF_GetError());
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (f) specs_[name] = {file.path, pixels};
     }
     fonts_[name] = f;
     return f;
+}
+
+int TextRenderer::outlinePixels() const {
+    // One logical pixel, in whole output pixels.
+    return std::max(1, static_cast<int>(std::lround(scale_)));
+}
+
+TTF_Font* TextRenderer::outlineFont(const std::string& name) {
+    if (auto it = outlineFonts_.find(name); it != outlineFonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (font(name)) {
+        const FontSpec& spec = specs_[name];
+        f = TTF_OpenFont(spec.path.c_str(), spec.pixels);
+        if (f) {
+            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+            TTF_SetFontOutline(f, outlinePixels());
+        }
+    }
+    outlineFonts_[name] = f;
+    return f;
+}
+
+void TextRenderer::makeOutline(const std::string& fontName, const std::string& text, Rendered& r) {
+    r.outlineMade = true;
+    TTF_Font* f = outlineFont(fontName);
+    if (!f) return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    r.outline = SDL_CreateTextureFromSurface(renderer_, s);
+    r.outlineWidth = s->w;
+    r.outlineHeight = s->h;
+    SDL_FreeSurface(s);
+    if (r.outline) SDL_SetTextureBlendMode(r.outline, SDL_BLENDMODE_BLEND);
 }
 
 void TextRenderer::draw(const std::string& fontName, const std::string& text, double outputX,
@@ -106,24 +146,26 @@ void TextRenderer::draw(const std::string& fontName, const std::string& text, do
         }
         it = texts_.emplace(key, r).first;
     }
-    const Rendered& r = it->second;
+    Rendered& r = it->second;
     if (!r.texture) return;
+    if (outline && !r.outlineMade) makeOutline(fontName, text, r);
     double x = outputX;
     if (align == HAlign::Center) x -= r.width / 2.0;
     if (align == HAlign::Right) x -= r.width;
-    SDL_SetTextureAlphaMod(r.texture,
-                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    const Uint8 alphaByte = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     // Whole output pixels: glyphs rendered at their own size stay crisp.
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(outputY)), r.width,
                  r.height};
-    if (outline) {
-        SDL_SetTextureColorMod(r.texture, (outline->rgb >> 16) & 255, (outline->rgb >> 8) & 255,
+    if (outline && r.outline) {
+        // The outlined glyphs stand out by the outline's width on every side.
+        const int w = outlinePixels();
+        SDL_Rect at{dst.x - w, dst.y - w, r.outlineWidth, r.outlineHeight};
+        SDL_SetTextureColorMod(r.outline, (outline->rgb >> 16) & 255, (outline->rgb >> 8) & 255,
                                outline->rgb & 255);
-        for (const OutlineStep& o : outlineSteps(scale_)) {
-            SDL_Rect at{dst.x + o.dx, dst.y + o.dy, dst.w, dst.h};
-            SDL_RenderCopy(renderer_, r.texture, nullptr, &at);
-        }
+        SDL_SetTextureAlphaMod(r.outline, alphaByte);
+        SDL_RenderCopy(renderer_, r.outline, nullptr, &at);
     }
+    SDL_SetTextureAlphaMod(r.texture, alphaByte);
     SDL_SetTextureColorMod(r.texture, (color.rgb >> 16) & 255, (color.rgb >> 8) & 255,
                            color.rgb & 255);
     SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);

@@ -42,14 +42,29 @@ class TextRenderer {
     struct Rendered {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        // The same text as an outline, made the first time it is drawn outlined.
+        SDL_Texture* outline = nullptr;
+        int outlineWidth = 0, outlineHeight = 0;
+        bool outlineMade = false;
+    };
+    // What a font name opened: its file and pixel size.
+    struct FontSpec {
+        std::string path;
+        int pixels = 0;
     };
     TTF_Font* font(const std::string& name);
+    // The same face with an outline of outlinePixels() around every glyph.
+    TTF_Font* outlineFont(const std::string& name);
+    int outlinePixels() const;
+    void makeOutline(const std::string& fontName, const std::string& text, Rendered& r);
     void dropTexts();
     void dropFonts();
 
     SDL_Renderer* renderer_;
     double scale_ = 1;
     std::map<std::string, TTF_Font*> fonts_;
+    std::map<std::string, TTF_Font*> outlineFonts_;
+    std::map<std::string, FontSpec> specs_;
     std::map<std::pair<std::string, std::string>, Rendered> texts_;
     std::set<std::string> reported_;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "runtime/sdl/desktop_window.h"
 
@@ -95,6 +96,41 @@ TEST_F(RendererTest, FullyTransparentSpriteDrawsNothing) {
     op.alpha = 0;
     renderer_->draw({op});
     EXPECT_FALSE(lit(430, 240));
+}
+
+// Pixels darker than mid-grey in a logical rectangle.
+int darkPixels(SDL_Renderer* r, int x, int y, int w, int h) {
+    std::vector<Uint32> pixels(static_cast<size_t>(w * h));
+    SDL_Rect area{x + 100, y, w, h};
+    SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    int n = 0;
+    for (Uint32 p : pixels) n += ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 96;
+    return n;
+}
+
+TEST_F(RendererTest, AnOutlinedTextReadsOnAGroundOfItsOwnColour) {
+    // White text on a white ground: only an outline can show it.
+    DrawOp ground;
+    ground.type = DrawOp::Type::Rect;
+    ground.x2 = 799;
+    ground.y2 = 479;
+    DrawOp text;
+    text.type = DrawOp::Type::Text;
+    text.text = "1234";
+    text.font = "fnt_smalltext";
+    text.x = 100;
+    text.y = 100;
+    // On the black of an empty frame, the text shows if this machine has its face.
+    renderer_->draw({text});
+    if (darkPixels(window_->renderer(), 96, 96, 48, 24) == 48 * 24)
+        GTEST_SKIP() << "no face for fnt_smalltext on this machine";
+    renderer_->draw({ground, text});
+    EXPECT_EQ(darkPixels(window_->renderer(), 96, 96, 48, 24), 0);
+    text.outlined = true;
+    renderer_->draw({ground, text});
+    EXPECT_GT(darkPixels(window_->renderer(), 96, 96, 48, 24), 20);
+    // Nothing dark beyond a pixel or two around the glyphs.
+    EXPECT_EQ(darkPixels(window_->renderer(), 96, 130, 48, 20), 0);
 }
 
 }  // namespace
