@@ -50,9 +50,9 @@ std::vector<double> records(const tr::World& w) {
     return out;
 }
 
-// Where the summary stands on the title screen: low on the left, clear of the logo and of the
-// menu in the middle.
-constexpr double kPanelX = 16, kPanelBottom = 468;
+// Where the summary stands on the title screen: on the right, between the toggles and the
+// lower buttons, clear of the logo and of the menu in the middle.
+constexpr double kPanelRight = 792, kPanelTop = 150;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void MatchSummary::drawOver(tr::World& world, tr::Draw& d) {
     };
     for (const std::string& b : o.newBests) lines.push_back({b, tr::colors::yellow});
     lines.push_back({"Press any key or button"});
-    drawPanel(d, kPanelX, kPanelBottom - panelSize(lines).h, lines);
+    drawPanel(d, kPanelRight - panelSize(lines).w, kPanelTop, lines);
 }
 
 }  // namespace aids
