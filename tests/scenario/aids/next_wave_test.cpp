@@ -7,11 +7,10 @@ namespace {
 
 using namespace aids_test;
 
-const Json& buttonSprite(const Json& d) {
-    static Json found;
+Json buttonSprite(const Json& d) {
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == "spr_btn_nextwave") found = op;
-    return found;
+        if (op["sprite"].str() == "spr_btn_nextwave") return op;
+    throw std::runtime_error("the next-wave button was not drawn");
 }
 
 TEST(NextWave, HoverTellsTheNextWaveAndTheEarlyCall) {
