@@ -1,5 +1,7 @@
 #include "aids/match_summary.h"
 
+#include <iterator>
+
 #include "aids/aid_panel.h"
 #include "common/screens.h"
 #include "match/difficulty.h"
@@ -30,19 +32,9 @@ constexpr Best kBests[] = {
 // This match's kills, by the three counters the match keeps.
 constexpr const char* kKillCounters[] = {"soldiercounter", "elitecounter", "bosscounter"};
 
-const char* difficultyName(game::Difficulty d) {
-    switch (d) {
-        case game::Difficulty::Easy:
-            return "Easy";
-        case game::Difficulty::Medium:
-            return "Medium";
-        case game::Difficulty::Hard:
-            return "Hard";
-        case game::Difficulty::Extreme:
-            return "Extreme";
-    }
-    return "";
-}
+// The difficulties' names, in the order of their enum.
+constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard", "Extreme"};
+static_assert(std::size(kDifficultyNames) == static_cast<size_t>(game::Difficulty::Extreme) + 1);
 
 std::vector<double> records(const tr::World& w) {
     std::vector<double> out;
@@ -66,7 +58,7 @@ void MatchSummary::follow(tr::World& world) {
             recordsAtStart_ = records(world);
             shown_.reset();
         }
-        last_.difficulty = difficultyName(row->difficulty);
+        last_.difficulty = kDifficultyNames[static_cast<size_t>(row->difficulty)];
         if (const game::MatchController* c = game::matchController(world)) last_.wave = c->wave;
         last_.kills = 0;
         for (const char* k : kKillCounters) last_.kills += world.globals().get(k);

@@ -1,5 +1,5 @@
 #pragma once
-// The player aids: help beyond the game's own rules (hotkeys, tooltips, looks, speed, the
+// The player aids: help on top of the game itself (hotkeys, tooltips, looks, speed, the
 // target choice control). None of them is an entity or draws a random number, so with none
 // of their keys pressed and the speed at 1x a match runs frame for frame as without them.
 namespace tr {

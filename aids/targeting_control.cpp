@@ -1,11 +1,13 @@
 #include "aids/targeting_control.h"
 
+#include <iterator>
 #include <string>
 
 #include "aids/aid_layout.h"
 #include "aids/aid_panel.h"
 #include "aids/hotkeys.h"
 #include "common/layers.h"
+#include "common/table_order.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
 #include "turrets/upgrade_sell.h"
@@ -14,19 +16,23 @@ namespace aids {
 
 namespace {
 
-// The choice's letter on the control.
-const char* letterOf(game::TargetChoice c) {
-    switch (c) {
-        case game::TargetChoice::Nearest:
-            return "N";
-        case game::TargetChoice::First:
-            return "F";
-        case game::TargetChoice::Strongest:
-            return "S";
-        case game::TargetChoice::Last:
-            return "L";
-    }
-    return "N";
+// How each choice shows: its letter on the control and its meaning in the tooltips.
+struct ChoiceLook {
+    game::TargetChoice choice;
+    const char* letter;
+    const char* meaning;
+};
+constexpr ChoiceLook kChoiceLooks[] = {
+    {game::TargetChoice::Nearest, "N", "nearest"},
+    {game::TargetChoice::First, "F", "first on the road"},
+    {game::TargetChoice::Strongest, "S", "strongest"},
+    {game::TargetChoice::Last, "L", "last on the road"},
+};
+static_assert(std::size(kChoiceLooks) == game::kTargetChoiceNames.size());
+static_assert(game::rowsFollowEnum(kChoiceLooks, &ChoiceLook::choice));
+
+const ChoiceLook& lookOf(const std::string& choiceName) {
+    return kChoiceLooks[static_cast<size_t>(game::targetChoiceNamed(choiceName))];
 }
 
 bool hovered(const tr::World& w) {
@@ -37,17 +43,7 @@ bool hovered(const tr::World& w) {
 }  // namespace
 
 const char* targetChoiceText(const char* choiceName) {
-    switch (game::targetChoiceNamed(choiceName)) {
-        case game::TargetChoice::Nearest:
-            return "nearest";
-        case game::TargetChoice::First:
-            return "first on the road";
-        case game::TargetChoice::Strongest:
-            return "strongest";
-        case game::TargetChoice::Last:
-            return "last on the road";
-    }
-    return "nearest";
+    return lookOf(choiceName).meaning;
 }
 
 void TargetingControl::beforeFrame(tr::World& world, tr::InputFrame& in) {
@@ -70,7 +66,7 @@ void TargetingControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
     d.text(b.centerX(), b.top + 3, "aim");
     d.setColor(tr::colors::white);
     d.setFont("fnt_topUI");
-    d.text(b.centerX(), b.top + 18, letterOf(game::targetChoiceNamed(t->targeting)));
+    d.text(b.centerX(), b.top + 18, lookOf(t->targeting).letter);
 }
 
 void TargetingControl::drawOver(tr::World& world, tr::Draw& d) {

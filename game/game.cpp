@@ -30,7 +30,7 @@ void registerGameWithoutAids(tr::World& world) {
 
 void registerGame(tr::World& world) {
     registerGameWithoutAids(world);
-    // The player's aids ride on the frame beside the entities; the rules never see them.
+    // The player's aids ride on the frame beside the entities; the game's handlers never see them.
     aids::installPlayerAids(world);
 }
 

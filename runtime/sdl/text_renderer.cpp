@@ -40,7 +40,7 @@ void TextRenderer::dropFonts() {
             if (f) TTF_CloseFont(f);
         fonts->clear();
     }
-    specs_.clear();
+    opened_.clear();
 }
 
 void TextRenderer::setPixelScale(double scale) {
@@ -68,7 +68,7 @@ TTF_Font* TextRenderer::font(const std::string& name) {
                          kFallbackFont);
         TTF_Font* f = name == kFallbackFont ? nullptr : font(kFallbackFont);
         fonts_[name] = f;
-        if (f) specs_[name] = specs_[kFallbackFont];
+        if (f) opened_[name] = opened_[kFallbackFont];
         return f;
     }
     TTF_Font* f = nullptr;
@@ -86,7 +86,7 @@ TTF_Font* TextRenderer::font(const std::string& name) {
             std::fprintf(stderr, "turret-road: cannot open %s: %s\n", file.path.c_str(),
                          TTF_GetError());
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        if (f) specs_[name] = {file.path, pixels};
+        if (f) opened_[name] = {file.path, pixels};
     }
     fonts_[name] = f;
     return f;
@@ -101,8 +101,8 @@ TTF_Font* TextRenderer::outlineFont(const std::string& name) {
     if (auto it = outlineFonts_.find(name); it != outlineFonts_.end()) return it->second;
     TTF_Font* f = nullptr;
     if (font(name)) {
-        const FontSpec& spec = specs_[name];
-        f = TTF_OpenFont(spec.path.c_str(), spec.pixels);
+        const OpenedFace& face = opened_[name];
+        f = TTF_OpenFont(face.path.c_str(), face.pixels);
         if (f) {
             TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
             TTF_SetFontOutline(f, outlinePixels());

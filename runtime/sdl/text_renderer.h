@@ -48,7 +48,7 @@ class TextRenderer {
         bool outlineMade = false;
     };
     // What a font name opened: its file and pixel size.
-    struct FontSpec {
+    struct OpenedFace {
         std::string path;
         int pixels = 0;
     };
@@ -64,7 +64,7 @@ class TextRenderer {
     double scale_ = 1;
     std::map<std::string, TTF_Font*> fonts_;
     std::map<std::string, TTF_Font*> outlineFonts_;
-    std::map<std::string, FontSpec> specs_;
+    std::map<std::string, OpenedFace> opened_;
     std::map<std::pair<std::string, std::string>, Rendered> texts_;
     std::set<std::string> reported_;
 };
