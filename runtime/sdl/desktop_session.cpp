@@ -44,7 +44,8 @@ bool replayScript(World& world, InputCollector& input, const std::string& file) 
     WindowScriptHost host;
     Runner runner(world, host);
     if (runner.run(in, std::cout, std::cerr) != 0) return false;
-    input.placePointer(runner.held().pointerX, runner.held().pointerY);
+    const InputFrame& held = runner.held();
+    if (held.pointerX >= 0 && held.pointerY >= 0) input.placePointer(held.pointerX, held.pointerY);
     return true;
 }
 

@@ -135,6 +135,19 @@ TEST_F(InputCollectorTest, KeysMapToTheGamesKeysOncePerPress) {
     EXPECT_EQ(input.take().keysPressed.count(), 0u);
 }
 
+TEST_F(InputCollectorTest, APlacedPointerStaysUntilTheMouseReallyMoves) {
+    input.placePointer(300, 200);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    input.handle(leave, space);
+    motion(100, 100);  // where the mouse already was when the window opened
+    motion(100, 100);
+    EXPECT_DOUBLE_EQ(input.take().pointerX, 300);
+    motion(101, 100);
+    EXPECT_DOUBLE_EQ(input.take().pointerX, 101);
+}
+
 TEST_F(InputCollectorTest, LeavingTheWindowMovesThePointerOffUnlessDragging) {
     motion(100, 100);
     SDL_Event leave{};
