@@ -63,7 +63,9 @@ TEST(Readability, TextsOverTheBattlefieldAreOutlinedTheSpriteFontHasItsOwn) {
                     found = &t;
             ASSERT_NE(found, nullptr);
             EXPECT_EQ(found->has("outline"), w.outlined);
-            if (w.outlined) EXPECT_EQ((*found)["outline"].str(), "#000000");
+            if (w.outlined) {
+                EXPECT_EQ((*found)["outline"].str(), "#000000");
+            }
         }
     }
 }
