@@ -74,6 +74,24 @@ TEST(Targeting, TheKeyAndTheControlStepThroughTheChoices) {
     EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "nearest");
 }
 
+TEST(Targeting, AnAircraftCountsForFirstOnlyWhileNoAndroidIsInRange) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run(
+        "create piercing_cannon 300 200\nset piercing_cannon.mindamage 0\n"
+        "set piercing_cannon.difference 0\nset piercing_cannon.targeting first\n"
+        "set controller.hax 1000\ncreate aircraft 300 150\nstep 1\n");
+    Json d = s.dump();
+    const double aircraft = Scenario::firstOf(d, "aircraft")->operator[]("id").num();
+    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["target"].num(),
+              aircraft);
+    // An android walks into range: the road's first takes over.
+    s.run("set piercing_cannon.range 2000\ncreate android_easy 0 88\nstep 1\n");
+    d = s.dump();
+    const double android = Scenario::firstOf(d, "android_easy")->operator[]("id").num();
+    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["target"].num(),
+              android);
+}
+
 TEST(Targeting, TheControlShowsOnlyWithASelection) {
     Scenario s({.screen = "rm_easy2"});
     s.run("create piercing_cannon 300 200\nstep 1\n");
