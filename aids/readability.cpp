@@ -28,9 +28,10 @@ bool isBattlefield(const std::string& screen) {
 
 void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                                   std::size_t first) {
-    if (world.screenName() != screen_) {
-        screen_ = world.screenName();
-        battlefield_ = isBattlefield(screen_);
+    // Once a frame: this runs for every entity drawn.
+    if (world.frameCount() != frame_) {
+        frame_ = world.frameCount();
+        battlefield_ = isBattlefield(world.screenName());
     }
     if (!battlefield_) return;
     // The sprite font's glyphs carry a dark outline of their own.

@@ -14,7 +14,7 @@ class Readability final : public tr::FrameHooks {
 
   private:
     KindRoles roles_;
-    std::string screen_;
+    long frame_ = -1;
     bool battlefield_ = false;
 };
 
