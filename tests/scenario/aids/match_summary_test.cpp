@@ -31,7 +31,8 @@ TEST(MatchSummary, TheTitleSumsUpTheMatchThatEnded) {
          {"New best: large tanks destroyed!"}},
         {"a return to the menu that raised none",
          "rm_hard3",
-         "set goldinonematch 1000\nstep 5\ngoto rm_title2\nstep 1\n",
+         "set goldinonematch 1000\nstep 5\nanswer yes\npointer @btn_menu\nstep 1\nclick\n"
+         "step 90\n",
          {"Last match: Hard", "Wave reached: 0", "Enemies destroyed: 0"},
          {"New best wave!", "New best: androids destroyed!", "New best gold in a match!"}},
     };

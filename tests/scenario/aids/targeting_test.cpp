@@ -92,6 +92,18 @@ TEST(Targeting, AnAircraftCountsForFirstOnlyWhileNoAndroidIsInRange) {
               android);
 }
 
+TEST(Targeting, TheChoiceIsSavedAndLoadedWithTheMatch) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run(
+        "create piercing_cannon 300 200\nset piercing_cannon.targeting strongest\n"
+        "pointer @save\nstep 1\nclick\nset piercing_cannon.targeting last\n"
+        "pointer @load\nstep 1\nclick\n");
+    Json d = s.dump();
+    ASSERT_EQ(Scenario::eventsOf(d, "snapshot").size(), 2u);
+    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["targeting"].str(),
+              "strongest");
+}
+
 TEST(Targeting, TheControlShowsOnlyWithASelection) {
     Scenario s({.screen = "rm_easy2"});
     s.run("create piercing_cannon 300 200\nstep 1\n");
