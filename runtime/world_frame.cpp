@@ -238,7 +238,9 @@ void World::phaseDraw() {
                 e->drawSelf(d);
             for (auto& h : hooks_) h->afterEntityDraw(*this, *e, draws_, first);
         }
-        if (drew) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, layer); });
+        // A copy: a structured binding cannot be captured before C++20 compilers all allow it.
+        const int drawn = layer;
+        if (drew) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
     }
     drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "runtime/display/frame_pacer.h"
+#include "runtime/paced_frames.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/desktop_services.h"
 #include "runtime/sdl/desktop_window.h"
@@ -97,19 +98,21 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
             const double now = seconds();
             const int due = pacer.advance(now - last);
             last = now;
-            for (int steps = 0; running && steps < due; ++steps) {
-                world.setInput(input.take());
-                const long dialogsBefore = dialogs.shown();
-                world.step();
-                running = !world.quitRequested();
-                if (dialogs.shown() != dialogsBefore) {
-                    // The game stood still while the dialog was up: no catching up after it.
-                    input.resyncButtons();
-                    pacer.reset();
-                    last = seconds();
-                    break;
-                }
-            }
+            const long dialogsBefore = dialogs.shown();
+            // Each due frame runs the world's pace in whole game frames (2x, 3x).
+            runPacedFrames(
+                world, due, [&] { return input.take(); },
+                [&] {
+                    running = !world.quitRequested();
+                    if (dialogs.shown() != dialogsBefore) {
+                        // The game stood still while the dialog was up: no catching up after.
+                        input.resyncButtons();
+                        pacer.reset();
+                        last = seconds();
+                        return true;
+                    }
+                    return !running;
+                });
             renderer.draw(world.lastDraws());
             renderer.show();
             saved.flush();
