@@ -238,7 +238,7 @@ void World::phaseDraw() {
                 e->drawSelf(d);
             for (auto& h : hooks_) h->afterEntityDraw(*this, *e, draws_, first);
         }
-        // A copy: a structured binding cannot be captured before C++20 compilers all allow it.
+        // A copy: the browser's compiler lets no lambda capture a structured binding.
         const int drawn = layer;
         if (drew) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
     }
