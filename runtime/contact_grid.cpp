@@ -7,7 +7,9 @@ namespace tr {
 
 int ContactGrid::cellOf(double v, double origin, int count) const {
     double c = std::floor((v - origin) / cell_);
-    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(count - 1)));
+    // Written so that a box edge that is not a number lands in the first cell.
+    if (!(c > 0)) return 0;
+    return c < count - 1 ? static_cast<int>(c) : count - 1;
 }
 
 void ContactGrid::build(const std::vector<Item>& items_) {

@@ -6,6 +6,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/kind.h"
+#include "runtime/types.h"
 
 namespace tr {
 
@@ -17,10 +18,11 @@ class ContactGrid {
         Box box;
         Entity* entity;
         KindId kind;
-        int id;
+        EntityId id;
     };
 
-    // Rebuilds the grid over these items (their boxes as they are now).
+    // Rebuilds the grid over these items (their boxes as they are now). The boxes must lie in
+    // the world (see inWorld), which bounds the grid's size.
     void build(const std::vector<Item>& items);
     // Calls f(const Item&) once for every item whose box overlaps `box`.
     template <class F>

@@ -11,10 +11,6 @@ const KindInfo& Entity::kindInfo() const {
     return world_->kinds().info(kind_);
 }
 
-bool Entity::is(Selector s) const {
-    return world_->kinds().matches(kind_, s);
-}
-
 void Entity::destroy() {
     world_->destroy(*this);
 }

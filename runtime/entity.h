@@ -45,12 +45,14 @@ class Entity {
     virtual void fields(FieldVisitor& /*v*/) {}
 
     // --- Identity.
-    int id() const { return id_; }
+    EntityId id() const { return id_; }
     EntityRef ref() const { return EntityRef{id_}; }
     KindId kind() const { return kind_; }
     const KindInfo& kindInfo() const;
     const std::string& kindName() const { return kindInfo().name; }
-    bool is(Selector s) const;
+    bool is(Selector s) const {
+        return s.kind >= 0 ? s.kind == kind_ : (families_ & s.family) != 0;
+    }
     // False once its destruction has taken effect.
     bool alive() const { return alive_; }
     World& world() const { return *world_; }
@@ -116,8 +118,9 @@ class Entity {
     void markMoved();
 
     World* world_ = nullptr;
-    int id_ = kNoEntity;
+    EntityId id_ = kNoEntity;
     KindId kind_ = -1;
+    FamilyMask families_ = 0;  // the kind's, kept here for the queries' sake
     bool alive_ = true;
     double x_ = 0, y_ = 0;
     SpriteId sprite_ = kNoSprite;
@@ -131,10 +134,11 @@ class Entity {
     bool pointerInside_ = false;
     bool insideScreen_ = false;
     // Spatial grid bookkeeping.
+    enum class GridPlace : std::uint8_t { None, Cells, Large };
     bool gridDirty_ = false;
-    bool inGrid_ = false;
+    GridPlace gridPlace_ = GridPlace::None;
     int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
-    unsigned queryStamp_ = 0;
+    std::uint64_t queryStamp_ = 0;
 };
 
 }  // namespace tr

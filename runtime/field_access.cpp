@@ -64,8 +64,11 @@ class FieldSetter : public FieldVisitor {
     void field(const char* n, EntityRef& v) override {
         if (name_ != n) return;
         double d;
-        if (parseNumber(value_, d) && d == std::floor(d)) {
-            v.id = static_cast<int>(d);
+        // Whole numbers that a double holds exactly; beyond them an id could not be told from
+        // its neighbours, and the cast would be undefined.
+        constexpr double kExact = 9007199254740992.0;  // 2^53
+        if (parseNumber(value_, d) && d == std::floor(d) && std::fabs(d) <= kExact) {
+            v.id = static_cast<EntityId>(d);
             result = SetResult::Done;
         } else {
             result = SetResult::BadValue;

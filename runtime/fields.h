@@ -10,7 +10,7 @@ namespace tr {
 
 // A stored reference to an entity by id; kNoEntity when it refers to none.
 struct EntityRef {
-    int id = kNoEntity;
+    EntityId id = kNoEntity;
     friend bool operator==(EntityRef, EntityRef) = default;
 };
 

@@ -19,6 +19,18 @@ struct Box {
     double centerY() const { return (top + bottom) / 2; }
 };
 
+// Positions and boxes further than this from the origin, or not finite, are out of the world:
+// the spatial grids, contacts and queries leave them out instead of sizing themselves to them,
+// so a runaway value costs nothing. (About twenty thousand screens in every direction.)
+inline constexpr double kWorldLimit = 16777216;
+
+inline bool inWorld(double x, double y) {
+    return std::fabs(x) <= kWorldLimit && std::fabs(y) <= kWorldLimit;  // false for NaN
+}
+inline bool inWorld(const Box& b) {
+    return inWorld(b.left, b.top) && inWorld(b.right, b.bottom);
+}
+
 // The box of the pixels from (x1, y1) to (x2, y2), both ends included, the way the game
 // measures its rectangles ("from x - 16 to x + 15").
 inline Box pixelBox(double x1, double y1, double x2, double y2) {

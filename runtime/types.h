@@ -5,8 +5,11 @@
 
 namespace tr {
 
+// Entities are numbered from 1 in creation order and a number is never given twice: 64 bits
+// outlast any run.
+using EntityId = std::int64_t;
 // The id that stands for "no entity" wherever an entity reference is stored.
-inline constexpr int kNoEntity = -4;
+inline constexpr EntityId kNoEntity = -4;
 
 // The logical screen every position is measured on; platforms scale it to their window.
 inline constexpr int kScreenWidth = 800;

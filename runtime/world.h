@@ -79,7 +79,7 @@ class World {
     // Removal takes effect when the running handler ends (at once between handlers).
     void destroy(Entity& e);
     // The live entity with this id, or nullptr.
-    Entity* get(int id) const;
+    Entity* get(EntityId id) const;
     Entity* get(EntityRef r) const { return get(r.id); }
     bool exists(EntityRef r) const { return get(r) != nullptr; }
     // A kind or family by name; naming neither is a programming fault.
@@ -106,10 +106,17 @@ class World {
     // --- Queries (through the spatial grid).
     // The live entity of s nearest to (x, y) by position; ties go to the earliest created.
     Entity* nearest(Selector s, double x, double y, const Entity* exclude = nullptr);
+    // The same among those no further than maxDist away; only the cells in reach are read.
+    Entity* nearestWithin(Selector s, double x, double y, double maxDist,
+                          const Entity* exclude = nullptr);
     // The first entity of s whose hit box covers (x, y).
     Entity* at(Selector s, double x, double y, const Entity* exclude = nullptr);
     // Whether the box overlaps the hit box of any entity of s other than `exclude`.
     bool overlaps(Selector s, const Box& box, const Entity* exclude = nullptr);
+    // What the queries have read since the world began, and the grid's size now.
+    const QueryWork& queryWork() const { return grid_.work(); }
+    size_t gridCellsInUse() const { return grid_.cellsInUse(); }
+    size_t gridSlotsInUse() const { return grid_.slotsInUse(); }
 
     // --- Screens and the run.
     // Asks for another screen; it opens when the running handler ends (at once between them).
@@ -160,6 +167,9 @@ class World {
     void openScreen(const std::string& name);
     void discardAll();
     void flushGrid();
+    // How many entities a query of s may have to ask at most: a scan of them all is its
+    // fallback when the cells to read would cost more.
+    long candidatesOf(Selector s) const;
     void compact();
     bool pointerOver(Entity& e) const;
     void noteMoved(Entity& e);
@@ -189,10 +199,10 @@ class World {
     std::string screen_;
 
     std::vector<std::unique_ptr<Entity>> entities_;  // creation order, dead ones until compact
-    std::unordered_map<int, Entity*> byId_;
+    std::unordered_map<EntityId, Entity*> byId_;
     std::vector<std::vector<Entity*>> byKind_;
     std::vector<std::vector<Entity*>> byFamily_;
-    int nextId_ = 1;
+    EntityId nextId_ = 1;
     SpatialGrid grid_;
     std::vector<Entity*> movedSinceFlush_;
 

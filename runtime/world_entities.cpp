@@ -16,6 +16,7 @@ Entity* World::create(KindId kind, double x, double y) {
     e->world_ = this;
     e->id_ = nextId_++;
     e->kind_ = kind;
+    e->families_ = info.families;
     e->x_ = x;
     e->y_ = y;
     e->sprite_ = info.sprite;
@@ -60,7 +61,7 @@ void World::applyDestroys(size_t from) {
     pendingDestroy_.resize(from);
 }
 
-Entity* World::get(int id) const {
+Entity* World::get(EntityId id) const {
     auto it = byId_.find(id);
     return it != byId_.end() && it->second->alive() ? it->second : nullptr;
 }

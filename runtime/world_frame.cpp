@@ -160,7 +160,8 @@ void World::phaseContacts() {
         Entity* e = owned.get();
         if (!e->alive() || !e->hasBox() || !isContactTarget_[static_cast<size_t>(e->kind())])
             continue;
-        items.push_back({e->box(), e, e->kind(), e->id()});
+        Box box = e->box();
+        if (inWorld(box)) items.push_back({box, e, e->kind(), e->id()});
     }
     if (items.empty()) return;
     contactGrid_.build(items);
@@ -174,8 +175,11 @@ void World::phaseContacts() {
         if (!(info.handlers & kOnContact)) continue;
         for (const Selector& target : info.contacts) {
             if (!a->alive()) break;
+            // Out of the world, it meets nothing (and its box may have changed in a contact).
+            const Box box = a->box();
+            if (!inWorld(box)) break;
             candidates.clear();
-            contactGrid_.visit(a->box(), [&](const ContactGrid::Item& b) {
+            contactGrid_.visit(box, [&](const ContactGrid::Item& b) {
                 if (b.entity != a && kinds_.matches(b.kind, target)) candidates.push_back(b.entity);
             });
             // Reported in creation order, so "the first contact" is the same on every run.

@@ -1,6 +1,7 @@
 // Queries by place: the nearest entity, the one under a point, any overlapping a box.
 #include "runtime/world.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tr {
@@ -12,6 +13,10 @@ void World::noteMoved(Entity& e) {
 }
 
 void World::flushGrid() {
+    if (movedSinceFlush_.empty()) return;
+    // In creation order, so a crowd moving together joins its new cells at their ends.
+    std::sort(movedSinceFlush_.begin(), movedSinceFlush_.end(),
+              [](const Entity* a, const Entity* b) { return a->id() < b->id(); });
     for (Entity* e : movedSinceFlush_) {
         e->gridDirty_ = false;
         if (e->alive()) grid_.place(*e);
@@ -19,46 +24,64 @@ void World::flushGrid() {
     movedSinceFlush_.clear();
 }
 
+long World::candidatesOf(Selector s) const {
+    if (s.kind >= 0) return static_cast<long>(byKind_[static_cast<size_t>(s.kind)].size());
+    if ((s.family & (s.family - 1)) == 0)
+        return static_cast<long>(byFamily_[static_cast<size_t>(__builtin_ctzll(s.family))].size());
+    return static_cast<long>(entities_.size());
+}
+
+namespace {
+// Cells a query may read before scanning every candidate is cheaper.
+long cellBudget(long candidates) {
+    return 2 * candidates + 16;
+}
+}  // namespace
+
 Entity* World::nearest(Selector s, double x, double y, const Entity* exclude) {
+    return nearestWithin(s, x, y, std::numeric_limits<double>::infinity(), exclude);
+}
+
+Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
+                             const Entity* exclude) {
     if (!s.valid()) return nullptr;
+    const long candidates = candidatesOf(s);
+    if (candidates == 0) return nullptr;
     flushGrid();
+    auto accept = [&](const Entity& e) { return e.alive() && &e != exclude && e.is(s); };
     Entity* best = nullptr;
+    if (grid_.nearest(x, y, maxDist, cellBudget(candidates), accept, best)) return best;
     double bestDist = std::numeric_limits<double>::infinity();
-    for (int ring = 0;; ++ring) {
-        bool more = grid_.visitRing(x, y, ring, [&](Entity& e) {
-            if (!e.alive() || &e == exclude || !e.is(s)) return;
-            double d = pointDistance(x, y, e.x(), e.y());
-            if (d < bestDist || (d == bestDist && best && e.id() < best->id())) {
-                best = &e;
-                bestDist = d;
-            }
-        });
-        if (!more) break;
-        // Anything in a further ring is at least `ring` cells away.
-        if (best && bestDist <= ring * SpatialGrid::kCellSize) break;
-    }
+    forEach(s, [&](Entity& e) {
+        ++grid_.work().entities;
+        if (&e == exclude || !SpatialGrid::holds(e)) return;
+        double d = pointDistance(x, y, e.x(), e.y());
+        if (!(d <= maxDist) || !(d < bestDist)) return;  // creation order: ties keep the first
+        best = &e;
+        bestDist = d;
+    });
     return best;
 }
 
 Entity* World::at(Selector s, double x, double y, const Entity* exclude) {
-    if (!s.valid()) return nullptr;
+    if (!s.valid() || candidatesOf(s) == 0) return nullptr;
     flushGrid();
-    Entity* found = nullptr;
-    grid_.visit(Box{x, y, x, y}, [&](Entity& e) {
-        if (!e.alive() || &e == exclude || !e.hasBox() || !e.is(s)) return;
-        if (!e.box().contains(x, y)) return;
-        if (!found || e.id() < found->id()) found = &e;
-    });
-    return found;
+    return grid_.at(x, y, [&](const Entity& e) { return e.alive() && &e != exclude && e.is(s); });
 }
 
 bool World::overlaps(Selector s, const Box& box, const Entity* exclude) {
     if (!s.valid()) return false;
+    const long candidates = candidatesOf(s);
+    if (candidates == 0) return false;
     flushGrid();
-    bool hit = false;
-    grid_.visit(box, [&](Entity& e) {
-        if (hit || !e.alive() || &e == exclude || !e.hasBox() || !e.is(s)) return;
-        hit = e.box().overlaps(box);
+    auto accept = [&](const Entity& e) { return e.alive() && &e != exclude && e.is(s); };
+    bool answered = true;
+    bool hit = grid_.overlaps(box, cellBudget(candidates), accept, answered);
+    if (answered) return hit;
+    forEach(s, [&](Entity& e) {
+        ++grid_.work().entities;
+        if (!hit && &e != exclude && SpatialGrid::holds(e) && e.hasBox())
+            hit = e.box().overlaps(box);
     });
     return hit;
 }

@@ -30,7 +30,7 @@ void World::discardAll() {
         e->alive_ = false;
     }
     grid_.clear();
-    for (auto& e : entities_) e->inGrid_ = false;
+    for (auto& e : entities_) e->gridPlace_ = Entity::GridPlace::None;
     movedSinceFlush_.clear();
     pendingDestroy_.clear();
 }

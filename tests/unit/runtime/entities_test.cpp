@@ -2,6 +2,7 @@
 // a kind or family name reads the first entity and writes every one.
 #include <gtest/gtest.h>
 
+#include "runtime/field_access.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -138,11 +139,34 @@ TEST_F(Entities, NoEntityIsMinusFourAndAsksForNothing) {
 
 TEST_F(Entities, IdsAreStableAndNeverReused) {
     auto& w = tw.world();
-    int first = w.create("counter", 0, 0)->id();
+    tr::EntityId first = w.create("counter", 0, 0)->id();
     w.first("counter")->destroy();
     tw.step();
-    int second = w.create("counter", 0, 0)->id();
+    tr::EntityId second = w.create("counter", 0, 0)->id();
     EXPECT_GT(second, first);
+}
+
+TEST_F(Entities, AReferenceSetByNameHoldsAnyIdThatCanExist) {
+    // Ids are counted in 64 bits, so a long run passes two thousand million without wrapping;
+    // a number no id can be is refused and leaves the reference as it was.
+    auto* c = static_cast<Counter*>(tw.world().create("counter", 0, 0));
+    struct Case {
+        const char* text;
+        tr::SetResult result;
+        tr::EntityId id;
+    } cases[] = {
+        {"3000000000", tr::SetResult::Done, 3000000000},
+        {"9007199254740992", tr::SetResult::Done, 9007199254740992},
+        {"-4", tr::SetResult::Done, tr::kNoEntity},
+        {"1e300", tr::SetResult::BadValue, tr::kNoEntity},
+        {"-9.3e18", tr::SetResult::BadValue, tr::kNoEntity},
+        {"2.5", tr::SetResult::BadValue, tr::kNoEntity},
+    };
+    for (const Case& k : cases) {
+        c->child = tr::EntityRef{};
+        EXPECT_EQ(tr::setFieldByName(*c, "child", k.text), k.result) << k.text;
+        EXPECT_EQ(c->child.id, k.id) << k.text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// What queries cost and what the grid keeps, counted in cells and entities read: a query costs
+// what is near it, not how far it looks, and the grid's memory follows where entities are now.
+#include <gtest/gtest.h>
+
+#include "tests/support/test_world.h"
+
+namespace {
+
+struct Target : tr::Entity {};
+// Looks for the nearest target where it is created, as wings look for their android.
+struct Seeker : tr::Entity {
+    static inline tr::QueryWork lastWork;
+    tr::EntityId found = tr::kNoEntity;
+    void onCreate() override {
+        tr::QueryWork before = world().queryWork();
+        tr::Entity* e = world().nearest(world().sel("targets"), x(), y());
+        found = e ? e->id() : tr::kNoEntity;
+        lastWork.cells = world().queryWork().cells - before.cells;
+        lastWork.entities = world().queryWork().entities - before.entities;
+    }
+};
+
+class GridCost : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& w = tw.world();
+        w.defineKind<Target>("target",
+                             {.families = {"targets"}, .sprite = testing_support::kTestSprite});
+        w.defineKind<Seeker>("seeker", {.sprite = testing_support::kTestSprite});
+        w.screens().add({"field", {}});
+        w.setFirstScreen("field");
+        w.start();
+    }
+    tr::World& w() { return tw.world(); }
+    // The work one call of f does.
+    template <class F>
+    tr::QueryWork workOf(F&& f) {
+        tr::QueryWork before = w().queryWork();
+        f();
+        return {w().queryWork().cells - before.cells, w().queryWork().entities - before.entities};
+    }
+    testing_support::TestWorld tw;
+};
+
+TEST_F(GridCost, NearestFromFarAwayCostsWhatTheCandidatesCost) {
+    // Fifty targets over the screen; a turret-like search from 300,000 px away.
+    for (int i = 0; i < 50; ++i) w().create("target", 16 + (i * 97) % 768, 16 + (i * 53) % 448);
+    tr::Entity* nearestToFar = nullptr;
+    double best = 1e18;
+    w().forEach("targets", [&](tr::Entity& e) {
+        double d = tr::pointDistance(300000, 200, e.x(), e.y());
+        if (d < best) best = d, nearestToFar = &e;
+    });
+    tr::Entity* found = nullptr;
+    tr::QueryWork far = workOf([&] { found = w().nearest(w().sel("targets"), 300000, 200); });
+    EXPECT_EQ(found, nearestToFar);
+    EXPECT_LT(far.cells, 200u);
+    EXPECT_LT(far.entities, 200u);
+    // Within a radius, only the cells in reach are read.
+    tr::QueryWork near =
+        workOf([&] { found = w().nearestWithin(w().sel("targets"), 400, 240, 100); });
+    EXPECT_LE(near.cells, 25u);
+}
+
+TEST_F(GridCost, APileOnOneSpotIsAnsweredFromItsFront) {
+    // Every seeker finds the first target of the pile, and the 20,000th search reads no more
+    // than the 10th did.
+    tr::QueryWork early{};
+    tr::EntityId firstTarget = tr::kNoEntity;
+    for (int i = 0; i < 20000; ++i) {
+        tr::Entity* t = w().create("target", 300, 200);
+        if (i == 0) firstTarget = t->id();
+        auto* s = static_cast<Seeker*>(w().create("seeker", 300, 200));
+        ASSERT_EQ(s->found, firstTarget);
+        if (i == 10) early = Seeker::lastWork;
+    }
+    EXPECT_LE(Seeker::lastWork.cells, early.cells);
+    EXPECT_LE(Seeker::lastWork.entities, early.entities + 2);
+    // Walking off together and back keeps the answer and the cost.
+    w().forEach("targets", [](tr::Entity& e) { e.setPosition(e.x() + 100, e.y()); });
+    EXPECT_EQ(w().at(w().sel("targets"), 400, 200)->id(), firstTarget);
+    w().forEach("targets", [](tr::Entity& e) { e.setPosition(e.x() - 100, e.y()); });
+    auto* s = static_cast<Seeker*>(w().create("seeker", 300, 200));
+    EXPECT_EQ(s->found, firstTarget);
+    EXPECT_LE(Seeker::lastWork.entities, early.entities + 2);
+}
+
+TEST_F(GridCost, TheGridsMemoryFollowsTheEntitiesNotTheirHistory) {
+    // A drifter crosses 30,000 cells; a crowd spreads far and is removed.
+    tr::Entity* drifter = w().create("target", 0, 200);
+    drifter->setHspeed(100);
+    for (int i = 0; i < 20000; ++i) {
+        tw.step();
+        if (i % 1000 == 0) w().at(w().sel("targets"), 0, 0);  // queries bring the grid up to date
+    }
+    w().at(w().sel("targets"), 0, 0);
+    EXPECT_LE(w().gridCellsInUse(), 2u);
+    std::vector<tr::Entity*> crowd;
+    for (int i = 0; i < 5000; ++i) crowd.push_back(w().create("target", i * 1000.0, -i * 700.0));
+    EXPECT_GE(w().gridCellsInUse(), 5000u);
+    for (tr::Entity* e : crowd) e->destroy();
+    EXPECT_LE(w().gridCellsInUse(), 2u);
+    EXPECT_LE(w().gridSlotsInUse(), 2u);
+}
+
+}  // namespace
