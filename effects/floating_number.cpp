@@ -7,6 +7,7 @@
 #include "common/layers.h"
 #include "effects/effects_kinds.h"
 #include "effects/hit_font.h"
+#include "runtime/number_text.h"
 
 namespace game {
 
@@ -37,7 +38,8 @@ void FloatingNumber::onDraw(tr::Draw& d) {
     d.setAlpha(alpha);
     d.setFont(style_.fontByDamage ? hitFontFor(damage) : "fnt_hit");
     d.setHalign(tr::HAlign::Left);
-    d.text(x(), y(), std::to_string(std::llround(damage)));
+    // Halves away from zero, then written out in full however large the hit.
+    d.text(x(), y(), tr::wholeNumberText(std::round(damage)));
 }
 
 void showNumber(tr::World& world, const char* kind, double x, double y, double value) {

@@ -1,20 +1,17 @@
 // The controller's HUD along the top edge: gold, lives, the wave and its countdown.
-#include <charconv>
-#include <cmath>
 #include <string>
 
 #include "match/controller.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 
 namespace game {
 
 namespace {
 
-// Whole numbers in plain decimal, a minus sign for negatives.
+// Whole numbers in plain decimal, a minus sign for negatives, however large.
 std::string wholeNumber(double v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::floor(v)));
-    return std::string(buf, r.ptr);
+    return tr::wholeNumberText(v);
 }
 
 }  // namespace

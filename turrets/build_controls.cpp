@@ -1,6 +1,7 @@
 #include "turrets/build_controls.h"
 
 #include "match_state/match_controller.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
@@ -80,10 +81,10 @@ void BuildButton::onDraw(tr::Draw& d) {
         if (kind_.caption == PriceCaption::DollarAbove) {
             whiteLeftText(d, "fnt_Achievements");
             d.text(x() - 7, y() - 40, "$");
-            d.text(x() + 3, y() - 40, wholeNumberText(price));
+            d.text(x() + 3, y() - 40, tr::wholeNumberText(price));
         } else {
             whiteLeftText(d, "fnt_smalltext");
-            d.text(x(), y() + 10, wholeNumberText(price));
+            d.text(x(), y() + 10, tr::wholeNumberText(price));
         }
     }
     if (kind_.enterLeaveLook) d.sprite(tr::spriteId("spr_redturret"), frame, x() + 32, y() + 32);
@@ -164,7 +165,7 @@ void ShopButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     if (isPhone(world()) || bt1 == 1) {
         whiteLeftText(d, "spritefont");
-        d.text(x() - 22, y() - 60, dollarText(wholeNumberText(price)));
+        d.text(x() - 22, y() - 60, dollarText(tr::wholeNumberText(price)));
     }
     d.sprite(tr::spriteId(kind_.bodySprite), frame, x(), y(), 1.8, 1.8);
 }

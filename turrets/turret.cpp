@@ -1,10 +1,12 @@
 #include "turrets/turret.h"
 
 #include <cmath>
+#include <limits>
 
 #include "combat/projectile.h"
 #include "match_state/match_controller.h"
 #include "runtime/geometry.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 
 namespace game {
@@ -125,8 +127,12 @@ void Turret::aimAndFire() {
         }
     }
     if (!current) {
-        // Looked up only while there is no target, so a target in range is kept.
-        current = w.nearest(enemies, x(), y());
+        // Looked up only while there is no target, so a target in range is kept. The nearest
+        // enemy beyond range would be dropped below at once, so only the cells in range are
+        // searched; a range that is not a number refuses nothing, as the test below.
+        double reach =
+            std::isnan(stats.range) ? std::numeric_limits<double>::infinity() : stats.range;
+        current = w.nearestWithin(enemies, x(), y(), reach);
         target = current ? current->ref() : tr::EntityRef{};
     }
     if (!current) return;
@@ -201,7 +207,7 @@ void Turret::onDraw(tr::Draw& d) {
     d.setAlpha(pulse / 100);
     d.setFont("fnt_smalltext");
     d.setHalign(tr::HAlign::Left);
-    d.text(x(), y() + 10, wholeNumberText(stats.level));
+    d.text(x(), y() + 10, tr::wholeNumberText(stats.level));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/geometry.h"
 
@@ -38,18 +39,16 @@ double sellRefund(double price) {
     return std::floor(price / 1.25);
 }
 
-int framesBetweenShots(double rate) {
-    return static_cast<int>(std::ceil(60.0 / rate)) - 1;
+double framesBetweenShots(double rate) {
+    double frames = std::ceil(60.0 / rate) - 1;
+    if (std::isnan(frames)) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, frames);
 }
 
 AimPoint leadAim(double tx, double ty, double roadSpeed, double direction, double distance) {
     double t = distance / kLeadDivisor;
     double rad = direction * tr::kPi / 180.0;
     return {tx + roadSpeed * t * std::cos(rad), ty - roadSpeed * t * std::sin(rad)};
-}
-
-std::string wholeNumberText(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
 }
 
 std::string dollarText(const std::string& amount) {

@@ -37,8 +37,9 @@ double upgradePrice(double price);
 // Gold paid back when a turret of this price is sold.
 double sellRefund(double price);
 
-// Frames between two shots at this rate while a target stays in range.
-int framesBetweenShots(double rate);
+// Frames between two shots at this rate while a target stays in range: 0 for a rate below 0
+// (it fires every frame), infinity for 0 or not a number (it never fires again).
+double framesBetweenShots(double rate);
 
 // Where a shot aims at a target at (tx, ty) moving at `roadSpeed` toward `direction` degrees,
 // `distance` pixels from the turret.
@@ -47,8 +48,7 @@ struct AimPoint {
 };
 AimPoint leadAim(double tx, double ty, double roadSpeed, double direction, double distance);
 
-// A whole number as the game writes it ("$" captions, the level number).
-std::string wholeNumberText(double v);
+// Whole numbers ("$" captions, the level number) are written by tr::wholeNumberText.
 
 // A price caption: "$" and then the text.
 std::string dollarText(const std::string& amount);

@@ -1,6 +1,7 @@
 #include "turrets/upgrade_sell.h"
 
 #include "match_state/match_controller.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
@@ -64,7 +65,7 @@ void UpgradeButton::onLeftRelease() {
 void UpgradeButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     const double* cost = std::get_if<double>(&price);
-    drawCaption(*this, d, dollarText(cost ? wholeNumberText(*cost) : std::get<std::string>(price)));
+    drawCaption(*this, d, dollarText(cost ? tr::wholeNumberText(*cost) : std::get<std::string>(price)));
     frame = hovered == 1 ? 1 : 0;
 }
 
@@ -96,7 +97,7 @@ void SellButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     // Its own colour, so the caption does not depend on what drew just before it.
     Turret* t = selectedTurret(world());
-    if (t) drawCaption(*this, d, dollarText(wholeNumberText(sellRefund(t->stats.price))));
+    if (t) drawCaption(*this, d, dollarText(tr::wholeNumberText(sellRefund(t->stats.price))));
     frame = hovered == 1 ? 1 : 0;
 }
 

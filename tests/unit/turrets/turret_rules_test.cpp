@@ -1,6 +1,7 @@
 // The turret's arithmetic: upgrade step, refund, cadence and lead, against the turret table.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "turrets/turret_kinds.h"
@@ -157,10 +158,14 @@ TEST(UpgradeStep, RateIsCappedAtTwentyAndNotRounded) {
 }
 
 TEST(Cadence, FramesBetweenShotsByRate) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
     struct Case {
         double rate;
-        int frames;
-    } cases[] = {{0.4, 149},
+        double frames;
+    } cases[] = {{0, kNever},
+                 {std::numeric_limits<double>::quiet_NaN(), kNever},
+                 {-1, 0},
+                 {0.4, 149},
                  {0.5, 119},
                  {0.65, 92},
                  {0.8, 74},
