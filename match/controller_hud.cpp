@@ -7,15 +7,6 @@
 
 namespace game {
 
-namespace {
-
-// Whole numbers in plain decimal, a minus sign for negatives, however large.
-std::string wholeNumber(double v) {
-    return tr::wholeNumberText(v);
-}
-
-}  // namespace
-
 void Controller::onDraw(tr::Draw& d) {
     static const tr::SpriteId money_icon = tr::spriteId("sprMoney");
     static const tr::SpriteId shield_icon = tr::spriteId("sprShield");
@@ -25,14 +16,14 @@ void Controller::onDraw(tr::Draw& d) {
     d.setAlpha(1);
     d.setFont("spritefont");
     d.setHalign(tr::HAlign::Left);
-    d.text(70, 5, wholeNumber(money));
+    d.text(70, 5, tr::wholeNumberText(money));
     std::string line = "Wave: ";
-    line += wholeNumber(wave);
+    line += tr::wholeNumberText(wave);
     line += " => ";
-    line += wholeNumber(waves::countdownSeconds(row_->period, wave_time));
+    line += tr::wholeNumberText(waves::countdownSeconds(row_->period, wave_time));
     d.text(300, 5, std::move(line));
     d.sprite(shield_icon, frame, 190, 5, 0.6, 0.6, 0, tr::colors::white, 1);
-    d.text(220, 5, wholeNumber(lives));
+    d.text(220, 5, tr::wholeNumberText(lives));
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "runtime/command_line.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 #include "runtime/field_access.h"
+#include "runtime/random.h"
 
 namespace tr {
 
@@ -33,12 +35,10 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.help = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            double d;
-            if (!parseNumber(v, d) || d < 0 || d != std::floor(d) || d > 1.8e19) {
+            if (!parseSeed(v, out.seed)) {
                 error = "--seed takes a whole number, not '" + v + "'";
                 return false;
             }
-            out.seed = static_cast<std::uint64_t>(d);
             out.seedGiven = true;
         } else if (a == "--os") {
             if (!value(v)) return false;
@@ -84,10 +84,16 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             (a == "--frames" ? out.frames : out.benchSprites) = static_cast<int>(d);
         } else if (a == "--window") {
             if (!value(v)) return false;
+            // Read with from_chars: a scanf conversion past int's range is undefined.
+            auto whole = [](std::string_view s, int& n) {
+                auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+                return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+            };
             int w = 0, h = 0;
-            char x = 0, rest = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 80 ||
-                h < 48 || w > 16384 || h > 16384) {
+            size_t x = v.find('x');
+            if (x == std::string::npos || !whole(std::string_view(v).substr(0, x), w) ||
+                !whole(std::string_view(v).substr(x + 1), h) || w < 80 || h < 48 || w > 16384 ||
+                h > 16384) {
                 error = "--window takes WIDTHxHEIGHT, like 1600x960, not '" + v + "'";
                 return false;
             }

@@ -1,5 +1,10 @@
 #include "runtime/random.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "runtime/field_access.h"
+
 namespace tr {
 
 namespace {
@@ -13,6 +18,22 @@ std::uint64_t rotl(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
 }  // namespace
+
+bool parseSeed(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    std::uint64_t v = 0;
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (!text.empty() && ec == std::errc() && p == end) {
+        out = v;
+        return true;
+    }
+    // 2^64 and beyond have no 64-bit seed; the cast of such a double would be undefined.
+    constexpr double kPast = 18446744073709551616.0;
+    double d;
+    if (!parseNumber(text, d) || !(d >= 0) || d != std::floor(d) || d >= kPast) return false;
+    out = static_cast<std::uint64_t>(d);
+    return true;
+}
 
 void Random::reseed(std::uint64_t seed) {
     for (auto& s : s_) s = splitmix(seed);

@@ -2,8 +2,13 @@
 // The one seeded random source of a world; its sequence is fixed by the seed on every machine.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace tr {
+
+// Reads a seed as the command line and the runner take it: a whole number from 0 to 2^64 - 1,
+// in digits (read exactly) or any other number form ("1e3"); false for anything else.
+bool parseSeed(const std::string& text, std::uint64_t& out);
 
 class Random {
   public:

@@ -65,7 +65,8 @@ void UpgradeButton::onLeftRelease() {
 void UpgradeButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     const double* cost = std::get_if<double>(&price);
-    drawCaption(*this, d, dollarText(cost ? tr::wholeNumberText(*cost) : std::get<std::string>(price)));
+    drawCaption(*this, d,
+                dollarText(cost ? tr::wholeNumberText(*cost) : std::get<std::string>(price)));
     frame = hovered == 1 ? 1 : 0;
 }
 

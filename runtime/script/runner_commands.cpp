@@ -203,10 +203,9 @@ bool Runner::set(Call& c) {
 }
 
 bool Runner::seed(Call& c) {
-    double s;
-    if (!number(c, c.arg(1), s)) return false;
-    if (s < 0 || s != std::floor(s)) return c.fail("malformed seed '" + c.arg(1) + "'");
-    world_.random().reseed(static_cast<std::uint64_t>(s));
+    std::uint64_t s;
+    if (!parseSeed(c.arg(1), s)) return c.fail("malformed seed '" + c.arg(1) + "'");
+    world_.random().reseed(s);
     return true;
 }
 

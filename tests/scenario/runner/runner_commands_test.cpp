@@ -51,6 +51,8 @@ TEST(Runner, BadLinesStopWithAnErrorNamingTheLine) {
         {"answer maybe", "yes or no"},
         {"joystick sideways", "down or up"},
         {"seed -3", "seed"},
+        {"seed 1e300", "seed"},
+        {"seed 18446744073709551616", "seed"},
         {"dump now", "arguments"},
     };
     for (const Case& c : cases) {
@@ -66,6 +68,7 @@ TEST(Runner, BadLinesStopWithAnErrorNamingTheLine) {
 
 TEST(Runner, EndOfInputAndQuitExitWithZero) {
     EXPECT_EQ(runScript("step 3\n").code, 0);
+    EXPECT_EQ(runScript("seed 18446744073709551615\nseed 1e3\nstep 1\n").code, 0);
     RunResult r = runScript("quit\ndump\n");
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.empty());

@@ -83,6 +83,7 @@ TEST(CommandLine, RefusesBadOptionsAndValues) {
         {{"--window", "79x480"}, "--window takes WIDTHxHEIGHT"},
         {{"--window", "800x47"}, "--window takes WIDTHxHEIGHT"},
         {{"--window", "16385x480"}, "--window takes WIDTHxHEIGHT"},
+        {{"--window", "99999999999x480"}, "--window takes WIDTHxHEIGHT"},
     };
     for (const auto& c : cases) {
         tr::CommandLine cl;
@@ -103,6 +104,8 @@ TEST(CommandLine, AcceptsTheEdgesOfEachRange) {
     EXPECT_EQ(cl.windowWidth, 80);
     EXPECT_EQ(cl.windowHeight, 48);
     ASSERT_TRUE(parse({"--window", "16384x16384"}, cl, error)) << error;
+    ASSERT_TRUE(parse({"--seed", "18446744073709551615"}, cl, error)) << error;
+    EXPECT_EQ(cl.seed, 18446744073709551615u);
 }
 
 }  // namespace
