@@ -1,30 +1,76 @@
 #include "runtime/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace tr {
 
 namespace {
 
-// The rename itself reaches the disk only with its folder; a failure here leaves the new
-// file in place, so it is not reported.
-void syncFolder(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinkHops = 40;  // as the system's own lookups allow
+
+// The file a path names once every symbolic link on its last part is followed; false for a
+// loop of links.
+bool followLinks(fs::path p, fs::path& out) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            out = p;
+            return true;
+        }
+        std::error_code ec;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) return false;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return false;
+}
+
+bool fail(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The rename reaches the disk only with its folder.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
+std::string temporaryPrefix(const std::string& file) {
+    return file + ".tmp";
+}
+
 }  // namespace
 
 std::string joinPath(const std::string& dir, const std::string& file) {
-    return (std::filesystem::path(dir) / file).string();
+    return (fs::path(dir) / file).string();
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
@@ -37,31 +83,101 @@ bool readWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes,
-                         bool synced) {
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    std::string target = joinPath(dir, file);
-    std::string temp = target + ".tmp";
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) return false;
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = (std::fflush(f) == 0) && ok;
-        if (synced) ok = ::fsync(::fileno(f)) == 0 && ok;
-        ok = (std::fclose(f) == 0) && ok;
-        if (!ok) {
-            std::remove(temp.c_str());
-            return false;
+ReadResult readDataFile(const std::string& path, std::size_t maxBytes, std::string& out) {
+    // Not blocking, so a pipe in the file's place cannot hold the game up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat st;
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result = ReadResult::Failed;
+    } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        result = ReadResult::TooLarge;
+    } else {
+        std::string bytes;
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result = ReadResult::Failed;
+                break;
+            }
+            if (n == 0) break;
+            bytes.append(buf, static_cast<size_t>(n));
+            // It may have grown since it was measured.
+            if (bytes.size() > maxBytes) {
+                result = ReadResult::TooLarge;
+                break;
+            }
         }
+        if (result == ReadResult::Ok) out = std::move(bytes);
     }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::remove(temp.c_str());
+    ::close(fd);
+    return result;
+}
+
+bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes,
+                         std::string* error) {
+    std::error_code ec;
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    fs::path target;
+    if (!followLinks(joinPath(dir, file), target)) {
+        errno = ELOOP;
+        return fail(error, "cannot follow the links of " + joinPath(dir, file));
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+
+    // A name no one else uses, made here and now: O_EXCL fails on anything already there, a
+    // link included, so nothing but this new file is ever written.
+    static std::atomic<unsigned> counter{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = (folder / (temporaryPrefix(target.filename().string()) + "-" +
+                          std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+                   .string();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return fail(error, "cannot create " + temp);
+    }
+    if (fd < 0) return fail(error, "cannot create a temporary file in " + folder.string());
+    // The player's own permissions on the file survive the replacement.
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    bool ok = writeAll(fd, bytes);
+    if (!ok) fail(error, "cannot write " + temp);
+    if (ok && ::fsync(fd) != 0) ok = fail(error, "cannot sync " + temp);
+    if (::close(fd) != 0 && ok) ok = fail(error, "cannot close " + temp);
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
+        ok = fail(error, "cannot replace " + target.string());
+    if (!ok) {
+        ::unlink(temp.c_str());
         return false;
     }
-    if (synced) syncFolder(dir.empty() ? "." : dir);
+    syncFolder(folder);
     return true;
+}
+
+void removeStaleTemporaries(const std::string& dir, const std::string& file) {
+    fs::path target;
+    std::vector<fs::path> folders = {dir.empty() ? fs::path(".") : fs::path(dir)};
+    if (followLinks(joinPath(dir, file), target) && !target.parent_path().empty())
+        folders.push_back(target.parent_path());
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        const std::string prefix =
+            temporaryPrefix(folder == folders[0] ? file : target.filename().string());
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            // The fixed name of older versions, and this version's "<file>.tmp-<pid>-<n>".
+            if (name != prefix && !name.starts_with(prefix + "-")) continue;
+            auto type = entry.symlink_status(ec).type();
+            // A link is removed itself; what it points to is never touched.
+            if (type == fs::file_type::regular || type == fs::file_type::symlink)
+                fs::remove(entry.path(), ec);
+        }
+    }
 }
 
 }  // namespace tr

@@ -1,26 +1,141 @@
 #include "runtime/file_storage.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace tr {
 
-namespace {
+// One profile file: its lines in memory, and the thread that writes them out.
+class IniFileStorage::File {
+  public:
+    File(IniFileStorage& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+    ~File() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_cv_.notify_all();
+        if (writer_.joinable()) writer_.join();
+    }
 
-enum class ReadResult { Ok, Missing, Failed };
+    void read(std::vector<IniNumber>& keys) {
+        std::lock_guard lock(mutex_);
+        load();
+        doc_.read(keys);
+    }
 
-// Reads a profile file, telling a file that is not there from one that cannot be read: only
-// the first may be replaced by a fresh file. Anything but a regular file (a folder, a pipe
-// that would block) counts as unreadable.
-ReadResult readProfileFile(const std::string& path, std::string& out) {
-    std::error_code ec;
-    auto type = std::filesystem::status(path, ec).type();
-    if (type == std::filesystem::file_type::not_found) return ReadResult::Missing;
-    if (ec || type != std::filesystem::file_type::regular) return ReadResult::Failed;
-    return readWholeFile(path, out) ? ReadResult::Ok : ReadResult::Failed;
+    void write(const std::string& section, const std::string& key, double value) {
+        std::unique_lock lock(mutex_);
+        load();
+        if (state_ == State::Unreadable) {
+            // Rewriting a file that exists but could not be read would replace everything in
+            // it with this one key; keep the file and count the write as failed instead.
+            lock.unlock();
+            owner_.reportFailure("could not write " + name_ + " in " + owner_.dir_ +
+                                 "; progress is not being saved");
+            return;
+        }
+        doc_.set(section, key, value);
+        if (state_ == State::TooLarge) return;
+        ++changed_;
+        if (!writer_.joinable() && !synchronous_) {
+            try {
+                writer_ = std::thread([this] { writeLoop(); });
+            } catch (const std::system_error&) {
+                synchronous_ = true;  // a platform without threads writes at once
+            }
+        }
+        if (synchronous_) {
+            std::string text = doc_.text();
+            written_ = changed_;
+            lock.unlock();
+            writeOut(text);
+            return;
+        }
+        changed_cv_.notify_one();
+    }
+
+    void flush() {
+        std::unique_lock lock(mutex_);
+        written_cv_.wait(lock, [this] { return written_ == changed_; });
+    }
+
+  private:
+    enum class State { NotRead, Readable, Unreadable, TooLarge };
+
+    // Reads the file once; one that could not be read is tried again at the next use.
+    void load() {
+        if (state_ == State::Readable || state_ == State::TooLarge) return;
+        if (state_ == State::NotRead) removeStaleTemporaries(owner_.dir_, name_);
+        std::string text;
+        switch (readDataFile(joinPath(owner_.dir_, name_), kMaxBytes, text)) {
+            case ReadResult::Ok:
+            case ReadResult::Missing:
+                doc_ = IniDocument(text);
+                state_ = State::Readable;
+                break;
+            case ReadResult::Failed:
+                doc_ = IniDocument();
+                state_ = State::Unreadable;
+                break;
+            case ReadResult::TooLarge:
+                doc_ = IniDocument();
+                state_ = State::TooLarge;
+                owner_.reportFailure(name_ + " in " + owner_.dir_ + " is larger than " +
+                                     std::to_string(kMaxBytes >> 20) +
+                                     " MB; playing with default settings, and it is left as it "
+                                     "is");
+                break;
+        }
+    }
+
+    void writeLoop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_cv_.wait(lock, [this] { return stop_ || written_ < changed_; });
+            if (written_ == changed_) return;  // stopping, nothing left
+            const std::uint64_t generation = changed_;
+            std::string text = doc_.text();
+            lock.unlock();
+            writeOut(text);
+            lock.lock();
+            written_ = generation;
+            written_cv_.notify_all();
+        }
+    }
+
+    void writeOut(const std::string& text) {
+        std::string error;
+        if (!writeFileAtomically(owner_.dir_, name_, text, &error))
+            owner_.reportFailure("could not write " + name_ + " in " + owner_.dir_ + " (" + error +
+                                 "); progress is not being saved");
+    }
+
+    IniFileStorage& owner_;
+    const std::string name_;
+    std::mutex mutex_;
+    std::condition_variable changed_cv_, written_cv_;
+    State state_ = State::NotRead;
+    IniDocument doc_;
+    std::uint64_t changed_ = 0, written_ = 0;  // generations of the contents
+    bool stop_ = false;
+    bool synchronous_ = false;
+    std::thread writer_;
+};
+
+IniFileStorage::IniFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
+
+IniFileStorage::~IniFileStorage() = default;
+
+IniFileStorage::File& IniFileStorage::open(const std::string& file) {
+    auto& slot = files_[file];
+    if (!slot) slot = std::make_unique<File>(*this, file);
+    return *slot;
 }
-
-}  // namespace
 
 double IniFileStorage::readNumber(const std::string& file, const std::string& section,
                                   const std::string& key, double fallback) {
@@ -30,51 +145,44 @@ double IniFileStorage::readNumber(const std::string& file, const std::string& se
 }
 
 void IniFileStorage::readNumbers(const std::string& file, std::vector<IniNumber>& keys) {
-    std::string text;
-    if (readProfileFile(joinPath(dir_, file), text) != ReadResult::Ok) text.clear();
-    readIniNumbers(text, keys);
+    open(file).read(keys);
 }
 
 void IniFileStorage::writeNumber(const std::string& file, const std::string& section,
                                  const std::string& key, double value) {
-    std::string text;
-    // Rewriting a file that exists but could not be read would replace everything in it
-    // with this one key; keep the file and count the write as failed instead.
-    if (readProfileFile(joinPath(dir_, file), text) == ReadResult::Failed) {
-        reportFailure(file);
-        return;
-    }
-    if (!writeFileAtomically(dir_, file, withIniNumber(text, section, key, value)))
-        reportFailure(file);
+    open(file).write(section, key, value);
 }
 
-void IniFileStorage::reportFailure(const std::string& file) {
+void IniFileStorage::flush() {
+    for (auto& [name, f] : files_) f->flush();
+}
+
+void IniFileStorage::reportFailure(const std::string& message) {
     // Play goes on; the player is told once rather than every frame.
-    if (failedOnce_) return;
-    failedOnce_ = true;
-    std::fprintf(stderr, "turret-road: could not write %s in %s; progress is not being saved\n",
-                 file.c_str(), dir_.c_str());
+    if (failedOnce_.exchange(true)) return;
+    std::fprintf(stderr, "turret-road: %s\n", message.c_str());
 }
 
 bool SnapshotFileStorage::save(const std::string& file, const std::string& bytes) {
-    return writeFileAtomically(dir_, file, bytes, true);
+    return writeFileAtomically(dir_, file, bytes);
 }
 
 SnapshotFile SnapshotFileStorage::load(const std::string& file, std::size_t maxBytes) {
     SnapshotFile out;
-    const std::string path = joinPath(dir_, file);
-    std::error_code ec;
-    auto type = std::filesystem::status(path, ec).type();
-    if (type == std::filesystem::file_type::not_found) return out;
-    out.status = SnapshotFile::Status::Unreadable;
-    if (ec || type != std::filesystem::file_type::regular) return out;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) return out;
-    if (size > maxBytes) {
-        out.status = SnapshotFile::Status::TooLarge;
-        return out;
+    switch (readDataFile(joinPath(dir_, file), maxBytes, out.bytes)) {
+        case ReadResult::Ok:
+            out.status = SnapshotFile::Status::Read;
+            break;
+        case ReadResult::Missing:
+            out.status = SnapshotFile::Status::Missing;
+            break;
+        case ReadResult::Failed:
+            out.status = SnapshotFile::Status::Unreadable;
+            break;
+        case ReadResult::TooLarge:
+            out.status = SnapshotFile::Status::TooLarge;
+            break;
     }
-    if (readWholeFile(path, out.bytes)) out.status = SnapshotFile::Status::Read;
     return out;
 }
 

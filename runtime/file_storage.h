@@ -1,6 +1,10 @@
 #pragma once
 // Profile and snapshot files in one data folder. Both platforms use these; the headless one
 // also journals each write.
+#include <atomic>
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,24 +14,38 @@
 
 namespace tr {
 
-// The INI-style profile file. A write replaces the whole file through a temporary file and a
-// rename, so a crash or a full disk mid-write leaves the previous file whole; lines, sections
-// and keys the game does not know are kept.
+// The INI-style profile file. It is read once and then kept in memory; every write changes the
+// copy in memory at once and hands the whole file to a writer thread, which replaces the file
+// atomically and durably (see writeFileAtomically) with the latest contents, so the frame never
+// waits for the disk and several writes in one frame cost one file write. Lines, sections and
+// keys the game does not know are kept.
 class IniFileStorage : public ProfileStorage {
   public:
-    explicit IniFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
+    // A profile larger than this is read as defaults and never rewritten: no player's profile
+    // comes near it, and keeping one that big in step would cost frames.
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+
+    explicit IniFileStorage(std::string dataDir);
+    // Writes what is still pending first.
+    ~IniFileStorage() override;
     double readNumber(const std::string& file, const std::string& section, const std::string& key,
                       double fallback) override;
     void readNumbers(const std::string& file, std::vector<IniNumber>& keys) override;
     void writeNumber(const std::string& file, const std::string& section, const std::string& key,
                      double value) override;
-    // False once a write has failed (it is reported once on standard error).
+    // Returns once every write handed over so far is on the disk (or has failed).
+    void flush() override;
+    // False once a write has failed or the file is refused (reported once on standard error).
     bool writesOk() const { return !failedOnce_; }
 
   private:
-    void reportFailure(const std::string& file);
+    class File;
+    File& open(const std::string& file);
+    void reportFailure(const std::string& message);
+
     std::string dir_;
-    bool failedOnce_ = false;
+    std::map<std::string, std::unique_ptr<File>> files_;
+    std::atomic<bool> failedOnce_{false};
 };
 
 class SnapshotFileStorage : public SnapshotStorage {

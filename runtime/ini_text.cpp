@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string_view>
 
 #include "runtime/json.h"
@@ -20,12 +19,17 @@ std::string trim(const std::string& s) {
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    // A byte-order mark from an editor would otherwise hide the first section header.
+    // Byte-order marks from an editor (some add one at every save) would otherwise hide the
+    // first section header; every one of them goes, on reading and so on writing.
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
-    while (std::getline(in, line)) lines.push_back(line);
+    std::string_view rest(text);
+    while (rest.starts_with(kBom)) rest.remove_prefix(kBom.size());
+    std::vector<std::string> lines;
+    while (!rest.empty()) {
+        size_t nl = rest.find('\n');
+        lines.emplace_back(rest.substr(0, nl));
+        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+    }
     return lines;
 }
 
@@ -69,63 +73,83 @@ bool parseIniNumber(const std::string& text, double& out) {
     return true;
 }
 
-void readIniNumbers(const std::string& text, std::vector<IniNumber>& keys) {
-    for (IniNumber& k : keys) k.value = k.fallback;
-    // The first line for a key wins, as a reader that stops at the first match would find.
-    std::vector<bool> found(keys.size(), false);
-    std::string current;
-    for (const auto& line : splitLines(text)) {
-        std::string s = sectionOf(line);
+IniDocument::IniDocument(const std::string& text) : lines_(splitLines(text)) {
+    index();
+}
+
+std::string IniDocument::slot(const std::string& section, const std::string& key) {
+    std::string s = section;
+    s += '\0';
+    s += key;
+    return s;
+}
+
+void IniDocument::index() {
+    keyLine_.clear();
+    sectionEnd_.clear();
+    std::string current;  // lines before the first header are in the section named ""
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        std::string s = sectionOf(lines_[i]);
         if (!s.empty()) {
             current = s;
+            sectionEnd_[current] = i + 1;
             continue;
         }
         std::string k, v;
-        if (!keyOf(line, k, v)) continue;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (found[i] || keys[i].section != current || keys[i].key != k) continue;
-            found[i] = true;
-            double out;
-            if (parseIniNumber(v, out)) keys[i].value = out;
-        }
+        if (keyOf(lines_[i], k, v)) keyLine_.try_emplace(slot(current, k), i);
+        if (!trim(lines_[i]).empty()) sectionEnd_[current] = i + 1;
     }
+}
+
+void IniDocument::read(std::vector<IniNumber>& keys) const {
+    for (IniNumber& k : keys) {
+        k.value = k.fallback;
+        auto it = keyLine_.find(slot(k.section, k.key));
+        if (it == keyLine_.end()) continue;
+        std::string name, v;
+        double out;
+        if (keyOf(lines_[it->second], name, v) && parseIniNumber(v, out)) k.value = out;
+    }
+}
+
+void IniDocument::set(const std::string& section, const std::string& key, double value) {
+    std::string entry = key + "=" + iniNumber(value);
+    if (auto it = keyLine_.find(slot(section, key)); it != keyLine_.end()) {
+        lines_[it->second] = std::move(entry);
+        return;
+    }
+    // A new line moves the ones after it: rare (once per key), so the index is simply redone.
+    if (auto end = sectionEnd_.find(section); end != sectionEnd_.end()) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end->second), entry);
+    } else {
+        if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
+        lines_.push_back("[" + section + "]");
+        lines_.push_back(entry);
+    }
+    index();
+}
+
+std::string IniDocument::text() const {
+    size_t size = 0;
+    for (const auto& l : lines_) size += l.size() + 1;
+    std::string out;
+    out.reserve(size);
+    for (const auto& l : lines_) {
+        out += l;
+        out += '\n';
+    }
+    return out;
+}
+
+void readIniNumbers(const std::string& text, std::vector<IniNumber>& keys) {
+    IniDocument(text).read(keys);
 }
 
 std::string withIniNumber(const std::string& text, const std::string& section,
                           const std::string& key, double value) {
-    std::vector<std::string> lines = splitLines(text);
-    std::string entry = key + "=" + iniNumber(value);
-    std::string current;
-    int sectionEnd = -1;  // index after the last line of the wanted section
-    bool replaced = false;
-    for (size_t i = 0; i < lines.size() && !replaced; ++i) {
-        std::string s = sectionOf(lines[i]);
-        if (!s.empty()) {
-            current = s;
-            if (current == section) sectionEnd = static_cast<int>(i) + 1;
-            continue;
-        }
-        if (current != section) continue;
-        std::string k, v;
-        if (keyOf(lines[i], k, v) && k == key) {
-            lines[i] = entry;
-            replaced = true;
-        } else if (!trim(lines[i]).empty()) {
-            sectionEnd = static_cast<int>(i) + 1;
-        }
-    }
-    if (!replaced) {
-        if (sectionEnd >= 0) {
-            lines.insert(lines.begin() + sectionEnd, entry);
-        } else {
-            if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-            lines.push_back("[" + section + "]");
-            lines.push_back(entry);
-        }
-    }
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
+    IniDocument doc(text);
+    doc.set(section, key, value);
+    return doc.text();
 }
 
 }  // namespace tr

@@ -2,11 +2,38 @@
 // The profile's INI text on its own, without files: reading numbers out of it and writing one
 // number into it. Lines, sections and keys the game does not know pass through unchanged.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/platform.h"
 
 namespace tr {
+
+// The profile's lines held in memory, with an index of where each key stands, so reading a pass
+// or setting one key costs what the keys cost, not what the file's size does.
+class IniDocument {
+  public:
+    IniDocument() = default;
+    explicit IniDocument(const std::string& text);
+    // Sets each key's value from the text (the first line for a key wins), or to its fallback.
+    void read(std::vector<IniNumber>& keys) const;
+    // Sets section/key: the key's line replaced, else added at the end of its section, else a
+    // new section at the end of the text.
+    void set(const std::string& section, const std::string& key, double value);
+    // The whole text, one newline after each line. Leading byte-order marks are left out, as
+    // they were when it was read.
+    std::string text() const;
+    bool empty() const { return lines_.empty(); }
+
+  private:
+    void index();
+    static std::string slot(const std::string& section, const std::string& key);
+
+    std::vector<std::string> lines_;
+    // The first line of each section/key, and for each section the place after its last line.
+    std::unordered_map<std::string, size_t> keyLine_;
+    std::unordered_map<std::string, size_t> sectionEnd_;
+};
 
 // Sets each key's value from `text` (the first line for a key wins), or to its fallback.
 void readIniNumbers(const std::string& text, std::vector<IniNumber>& keys);

@@ -81,6 +81,9 @@ class ProfileStorage {
     }
     virtual void writeNumber(const std::string& file, const std::string& section,
                              const std::string& key, double value) = 0;
+    // Returns once every write so far is on the disk: writes may finish after writeNumber
+    // returns, and quitting, restarting and the runner's dump wait for them.
+    virtual void flush() {}
 };
 
 // What reading a snapshot file gave: its bytes, or why there are none.

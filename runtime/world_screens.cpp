@@ -16,6 +16,8 @@ void World::restart() {
 }
 
 void World::quit() {
+    // Nothing written may be lost to the exit.
+    if (platform_.profile) platform_.profile->flush();
     if (!quit_ && platform_.journal) platform_.journal->quit();
     quit_ = true;
 }
@@ -68,6 +70,7 @@ void World::applyScreenRequest() {
             pendingScreen_.clear();
             virtualKeys_.clear();
             if (platform_.journal) platform_.journal->restart();
+            if (platform_.profile) platform_.profile->flush();
             ++handlerDepth_;
             openScreen(firstScreen_);
             --handlerDepth_;

@@ -94,6 +94,7 @@ class RecordingPlatform::Services : public Renderer,
     void readNumbers(const std::string& file, std::vector<IniNumber>& keys) override {
         ini_.readNumbers(file, keys);
     }
+    void flush() override { ini_.flush(); }
     void writeNumber(const std::string& file, const std::string& section, const std::string& key,
                      double value) override {
         ini_.writeNumber(file, section, key, value);

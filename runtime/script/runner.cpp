@@ -83,9 +83,12 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
         std::string error;
         if (!execute(line, out, error)) {
             err << "line " << lineNo << ": " << error << '\n';
+            world_.profile().flush();
             return 2;
         }
     }
+    // The end of the script, like quitting, waits for the profile.
+    world_.profile().flush();
     return 0;
 }
 

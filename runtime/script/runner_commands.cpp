@@ -210,6 +210,8 @@ bool Runner::seed(Call& c) {
 }
 
 bool Runner::dump(Call& c) {
+    // Whoever reads the dump may read the profile next.
+    world_.profile().flush();
     c.out << dumpWorld(world_, host_.takeEvents()) << '\n';
     c.out.flush();
     return true;

@@ -21,6 +21,7 @@ class IniStorage : public testing::Test {
         std::ofstream(dir.file("TDData.ini"), std::ios::binary) << text;
     }
     std::string fileText() {
+        ini.flush();
         std::string text;
         tr::readWholeFile(dir.file("TDData.ini"), text);
         return text;
@@ -49,12 +50,20 @@ TEST_F(IniStorage, AMissingFileOrKeyReadsAsTheFallbackAndTheFirstWriteCreatesThe
 TEST_F(IniStorage, ValuesReadBackAsTheSameNumber) {
     const double values[] = {0,    1,       -1,   400,       0.1,  1.0 / 3, 1e15,
                              1e20, -2.5e-7, 5000, 123456789, 0.85, 1e300,   -0.0};
-    int i = 0;
-    for (double v : values) {
-        std::string key = "K" + std::to_string(i++);
-        write("Statistics", key.c_str(), v);
-        EXPECT_EQ(read("Statistics", key.c_str()), v) << key;
+    auto keyOf = [](int i) {
+        std::string key = "K";
+        key += std::to_string(i);
+        return key;
+    };
+    for (int i = 0; i < static_cast<int>(std::size(values)); ++i) {
+        write("Statistics", keyOf(i).c_str(), values[i]);
+        EXPECT_EQ(read("Statistics", keyOf(i).c_str()), values[i]) << i;
     }
+    // And from the file, as the next launch reads it.
+    ini.flush();
+    tr::IniFileStorage next(dir.path());
+    for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
+        EXPECT_EQ(next.readNumber("TDData.ini", "Statistics", keyOf(i), -1), values[i]) << i;
 }
 
 TEST_F(IniStorage, AWriteReplacesItsKeyInPlaceAndKeepsEveryOtherLine) {
@@ -140,6 +149,7 @@ TEST_F(IniStorage, AFailedWriteIsReportedOnceAndLeavesTheOldFileWhole) {
     testing::internal::CaptureStderr();
     write("Settings", "Sound", 0);
     write("Settings", "Graphics", 0);
+    ini.flush();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(ini.writesOk());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -155,6 +165,7 @@ TEST_F(IniStorage, AFileThatCannotBeReadIsNotReplacedByAWrite) {
     if (probe) GTEST_SKIP() << "running with rights that read any file";
     testing::internal::CaptureStderr();
     write("Statistics", "Stat5", 400);
+    ini.flush();
     testing::internal::GetCapturedStderr();
     ::chmod(dir.file("TDData.ini").c_str(), 0644);
     EXPECT_FALSE(ini.writesOk());
@@ -166,6 +177,7 @@ TEST_F(IniStorage, APipeInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
     EXPECT_EQ(read("Settings", "Sound", 1), 1);
     testing::internal::CaptureStderr();
     write("Settings", "Sound", 0);
+    ini.flush();
     testing::internal::GetCapturedStderr();
     EXPECT_FALSE(ini.writesOk());
     EXPECT_EQ(std::filesystem::status(dir.file("TDData.ini")).type(),
@@ -176,7 +188,13 @@ TEST_F(IniStorage, TheDataFolderIsCreatedWhenMissing) {
     tr::IniFileStorage nested(dir.path() + "/a/b");
     nested.writeNumber("TDData.ini", "Settings", "Graphics", 0);
     EXPECT_EQ(nested.readNumber("TDData.ini", "Settings", "Graphics", 1), 0);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/a/b/TDData.ini.tmp"));
+    nested.flush();
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/a/b")) {
+        EXPECT_EQ(e.path().filename(), "TDData.ini") << "no temporary file is left";
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
 }
 
 TEST(IniNumber, ParsesOnlyWholeNumberTexts) {
