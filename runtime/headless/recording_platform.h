@@ -1,7 +1,9 @@
 #pragma once
 // The headless platform: no window, no device, no clock. It records every service request as
 // a JSON event for the dump and answers dialogs from a queue.
+#include <cstdint>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,15 +15,31 @@
 
 namespace tr {
 
+// The events since the last dump. A run that never dumps keeps only the latest ones, so its
+// memory stays bounded, and counts the ones it let go.
 class EventLog {
   public:
-    void add(std::string json) { events_.push_back(std::move(json)); }
+    static constexpr size_t kMaxEvents = 100000;
+    void add(std::string json) {
+        if (events_.size() == kMaxEvents) {
+            events_.pop_front();
+            ++dropped_;
+        }
+        events_.push_back(std::move(json));
+    }
     // The events since the last take, oldest first.
-    std::vector<std::string> take() { return std::exchange(events_, {}); }
-    const std::vector<std::string>& peek() const { return events_; }
+    std::vector<std::string> take() {
+        std::vector<std::string> out(std::make_move_iterator(events_.begin()),
+                                     std::make_move_iterator(events_.end()));
+        events_.clear();
+        return out;
+    }
+    // How many were let go since the last call.
+    std::uint64_t takeDropped() { return std::exchange(dropped_, 0); }
 
   private:
-    std::vector<std::string> events_;
+    std::deque<std::string> events_;
+    std::uint64_t dropped_ = 0;
 };
 
 struct HeadlessOptions {
@@ -40,6 +58,7 @@ class RecordingPlatform : public RunnerHost {
     // Answers for the next yes-no questions, in order; an empty queue answers no.
     void queueAnswer(bool yes) override { answers_.push_back(yes); }
     std::vector<std::string> takeEvents() override { return log_.take(); }
+    std::uint64_t takeDroppedEvents() override { return log_.takeDropped(); }
 
   private:
     class Services;

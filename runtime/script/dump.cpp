@@ -143,7 +143,8 @@ void dumpDraw(std::string& out, const DrawOp& op) {
 
 }  // namespace
 
-std::string dumpWorld(const World& world, const std::vector<std::string>& events) {
+std::string dumpWorld(const World& world, const std::vector<std::string>& events,
+                      std::uint64_t droppedEvents) {
     std::string out;
     JsonObject root(out);
     root.num("frame", static_cast<double>(world.frameCount())).str("screen", world.screenName());
@@ -184,6 +185,7 @@ std::string dumpWorld(const World& world, const std::vector<std::string>& events
         }
         a += ']';
     }
+    root.num("events_dropped", static_cast<double>(droppedEvents));
     root.close();
     return out;
 }

@@ -2,13 +2,59 @@
 
 #include <istream>
 #include <ostream>
+#include <streambuf>
+#include <string>
 
 #include "runtime/field_access.h"
 
 namespace tr {
 
+namespace {
+
+// Reads one line of at most Runner::kMaxLineBytes; false at the end of the input. A longer
+// line sets `tooLong` and is not read further.
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return false;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        if (line.size() == Runner::kMaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line += static_cast<char>(c);
+    }
+}
+
+// An error as printed: a line may quote a word of any length, the message stays short.
+std::string clipped(const std::string& error) {
+    constexpr size_t kMax = 200;
+    if (error.size() <= kMax) return error;
+    return error.substr(0, kMax) + "... (" + std::to_string(error.size()) + " bytes)";
+}
+
+}  // namespace
+
 void Runner::stepFrames(long n) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point nextReport = start + progressEvery_;
     for (long i = 0; i < n && !world_.quitRequested(); ++i) {
+        // The clock is read every 1024 frames only: a frame is far shorter than that.
+        if (progress_ && (i & 1023) == 1023 && Clock::now() >= nextReport) {
+            *progress_
+                << "step: " << i + 1 << " of " << n << " frames ("
+                << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()
+                << " s)" << std::endl;
+            nextReport = Clock::now() + progressEvery_;
+        }
         InputFrame in = held_;
         in.leftPressed = pending_.leftPressed;
         in.leftReleased = pending_.leftReleased;
@@ -78,15 +124,20 @@ bool Runner::setCommand(const std::string& target, const std::string& value, std
 int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
     long lineNo = 0;
-    while (!quitRequested() && std::getline(in, line)) {
+    bool tooLong = false;
+    progress_ = &err;
+    while (!quitRequested() && readLine(in, line, tooLong)) {
         ++lineNo;
         std::string error;
-        if (!execute(line, out, error)) {
-            err << "line " << lineNo << ": " << error << '\n';
+        if (tooLong) error = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+        if (tooLong || !execute(line, out, error)) {
+            progress_ = nullptr;
+            err << "line " << lineNo << ": " << clipped(error) << '\n';
             world_.profile().flush();
             return 2;
         }
     }
+    progress_ = nullptr;
     // The end of the script, like quitting, waits for the profile.
     world_.profile().flush();
     return 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The command script: reads commands line by line, runs frames only when told to, and prints
 // dumps as JSON lines. The headless game runs on it, and the window replays one before play.
+#include <chrono>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,13 +19,21 @@ class RunnerHost {
     virtual ~RunnerHost() = default;
     virtual void queueAnswer(bool yes) = 0;
     virtual std::vector<std::string> takeEvents() = 0;
+    // How many events were let go since the last dump, to keep a long run's memory bounded.
+    virtual std::uint64_t takeDroppedEvents() { return 0; }
 };
 
 class Runner {
   public:
+    // Lines past this length are refused: no command needs one, and a file that is not a
+    // script (or has no line ends) must not be read into memory whole.
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
+
     Runner(World& world, RunnerHost& host) : world_(world), host_(host) {}
     // Runs every command of `in`; returns the exit code (0, or 2 at the first bad command).
+    // A step that runs longer than the progress interval reports its progress on `err`.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
+    void setProgressInterval(std::chrono::steady_clock::duration d) { progressEvery_ = d; }
     // Runs one line; false with `error` set when the line is bad (nothing was done for it).
     bool execute(const std::string& line, std::ostream& out, std::string& error);
     bool quitRequested() const { return quit_ || world_.quitRequested(); }
@@ -70,6 +80,8 @@ class Runner {
 
     World& world_;
     RunnerHost& host_;
+    std::ostream* progress_ = nullptr;  // where a long step reports, while run() runs
+    std::chrono::steady_clock::duration progressEvery_ = std::chrono::seconds(3);
     InputFrame held_;     // pointer, held buttons and joystick, kept between frames
     InputFrame pending_;  // edges and key presses for the next frame that runs
     bool quit_ = false;

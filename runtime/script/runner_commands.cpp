@@ -212,7 +212,8 @@ bool Runner::seed(Call& c) {
 bool Runner::dump(Call& c) {
     // Whoever reads the dump may read the profile next.
     world_.profile().flush();
-    c.out << dumpWorld(world_, host_.takeEvents()) << '\n';
+    std::uint64_t dropped = host_.takeDroppedEvents();
+    c.out << dumpWorld(world_, host_.takeEvents(), dropped) << '\n';
     c.out.flush();
     return true;
 }

@@ -74,12 +74,13 @@ TEST(FarValues, EveryFieldAtAnAbsurdValueKeepsTheGameRunningInBoundedMemory) {
 TEST(FarValues, NumbersPastEveryIntegerTypeAreShownInFull) {
     // A turret's level, and the lives and gold of the HUD.
     Scenario s({.screen = "rm_easy2"});
-    s.run("create piercing_cannon 280 220\nset piercing_cannon.level 9.3e18\n"
-          "set lives -9.3e18\nset controller.money 1e20\nstep 1\n");
+    s.run(
+        "create piercing_cannon 280 220\nset piercing_cannon.level 9.3e18\n"
+        "set lives -9.3e18\nset controller.money 1e20\nstep 1\n");
     std::vector<std::string> texts;
     for (const Json& t : Scenario::drawsOf(s.dump(), "text")) texts.push_back(t["text"].str());
-    for (const char* shown : {"9300000000000000000", "-9300000000000000000",
-                              "100000000000000000000"})
+    for (const char* shown :
+         {"9300000000000000000", "-9300000000000000000", "100000000000000000000"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
 }
 

@@ -103,4 +103,44 @@ TEST(Runner, PointerAtAKindNeedsAnEntityOfIt) {
     EXPECT_EQ(r.code, 0) << r.err;  // a kind with no box: its position
 }
 
+TEST(Runner, ALineTooLongIsRefusedAndNoErrorQuotesAWholeLongWord) {
+    const std::string huge(tr::Runner::kMaxLineBytes + 10, 'a');
+    struct Case {
+        std::string script;
+        const char* mentions;
+    } cases[] = {
+        {"dump\n" + huge + "\ndump\n", "line 2: line longer than 65536 bytes"},
+        {"dump\n" + huge, "line 2: line longer than 65536 bytes"},  // no line end at all
+        {"dump\nset lives " + std::string(60000, '9') + "x\n", "line 2: malformed number '999"},
+        {"dump\n" + std::string(60000, 'b') + "\n", "line 2: unknown command 'bbb"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runScript(c.script);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err.rfind(c.mentions, 0), 0u) << r.err.substr(0, 100);
+        EXPECT_LT(r.err.size(), 300u);
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    }
+    // Just within the limit, a line is a line.
+    std::string longComment = "# " + std::string(tr::Runner::kMaxLineBytes - 2, 'c');
+    EXPECT_EQ(runScript(longComment + "\nstep 1\n").code, 0);
+}
+
+TEST(Runner, ALongStepReportsItsProgressOnStandardError) {
+    TempDir dir;
+    tr::HeadlessOptions o;
+    o.dataDir = dir.path();
+    tr::HeadlessSession session(o, game::registerGame);
+    session.runner().setProgressInterval(std::chrono::seconds(0));
+    std::istringstream in("step 2100\ndump\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(session.runner().run(in, out, err), 0);
+    EXPECT_EQ(err.str().rfind("step: 1024 of 2100 frames", 0), 0u) << err.str();
+    EXPECT_NE(err.str().find("step: 2048 of 2100 frames"), std::string::npos) << err.str();
+    EXPECT_EQ(Json::parse(out.str())["frame"].num(), 2100);
+    // The usual interval says nothing for a step this short.
+    RunResult quiet = runScript("step 2100\n");
+    EXPECT_TRUE(quiet.err.empty()) << quiet.err;
+}
+
 }  // namespace
