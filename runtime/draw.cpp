@@ -4,7 +4,7 @@ namespace tr {
 
 void Draw::sprite(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                   double angle, Color tint, double alpha) {
-    if (s == kNoSprite) return;
+    if (s == kNoSprite || !recording_) return;
     DrawOp op;
     op.type = DrawOp::Type::Sprite;
     op.sprite = s;
@@ -20,6 +20,7 @@ void Draw::sprite(SpriteId s, double frame, double x, double y, double xscale, d
 }
 
 void Draw::text(double x, double y, std::string text) {
+    if (!recording_) return;
     DrawOp op;
     op.type = DrawOp::Type::Text;
     op.x = x;
@@ -33,6 +34,7 @@ void Draw::text(double x, double y, std::string text) {
 }
 
 void Draw::circle(double x, double y, double radius) {
+    if (!recording_) return;
     DrawOp op;
     op.type = DrawOp::Type::Circle;
     op.x = x;
@@ -44,6 +46,7 @@ void Draw::circle(double x, double y, double radius) {
 }
 
 void Draw::rect(double x1, double y1, double x2, double y2) {
+    if (!recording_) return;
     DrawOp op;
     op.type = DrawOp::Type::Rect;
     op.x = x1;

@@ -40,7 +40,10 @@ struct DrawState {
 // What a draw handler draws with.
 class Draw {
   public:
-    Draw(DrawList& list, DrawState& state) : list_(list), state_(state) {}
+    // `recording` false: the calls change the drawing state as ever but add nothing to the
+    // list (a frame no one will see).
+    Draw(DrawList& list, DrawState& state, bool recording = true)
+        : list_(list), state_(state), recording_(recording) {}
 
     void setColor(Color c) { state_.color = c; }
     void setAlpha(double a) { state_.alpha = a; }
@@ -61,6 +64,7 @@ class Draw {
   private:
     DrawList& list_;
     DrawState& state_;
+    bool recording_;
 };
 
 }  // namespace tr

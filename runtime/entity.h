@@ -120,7 +120,10 @@ class Entity {
     World* world_ = nullptr;
     EntityId id_ = kNoEntity;
     KindId kind_ = -1;
-    FamilyMask families_ = 0;  // the kind's, kept here for the queries' sake
+    // The kind's families, handlers and layer, kept here for the frame's and queries' sake.
+    FamilyMask families_ = 0;
+    std::uint32_t handlers_ = 0;
+    int layer_ = 0;
     bool alive_ = true;
     double x_ = 0, y_ = 0;
     SpriteId sprite_ = kNoSprite;
@@ -138,7 +141,7 @@ class Entity {
     bool gridDirty_ = false;
     GridPlace gridPlace_ = GridPlace::None;
     int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
-    std::uint64_t queryStamp_ = 0;
+    Box gridBox_;  // its box when the grid last placed it
 };
 
 }  // namespace tr

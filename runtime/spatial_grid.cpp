@@ -43,28 +43,34 @@ SpatialGrid::Cell& SpatialGrid::cellAt(int cx, int cy) {
     return far_[key(cx, cy)];
 }
 
-void SpatialGrid::insert(std::vector<Slot>& slots, Id id, Entity* e) {
+std::vector<SpatialGrid::Slot>::iterator SpatialGrid::slotOf(std::vector<Slot>& slots, Id id) {
+    return std::lower_bound(slots.begin(), slots.end(), id,
+                            [](const Slot& s, Id v) { return s.id < v; });
+}
+
+void SpatialGrid::insert(Cell& c, const Slot& slot) {
+    std::vector<Slot>& slots = c.slots;
     // New entities have the highest id and go to the end; a moved one goes back to its place.
-    if (slots.empty() || slots.back().id < id) {
-        slots.push_back({id, e});
+    if (slots.empty() || slots.back().id < slot.id) {
+        slots.push_back(slot);
         return;
     }
-    auto pos = std::lower_bound(slots.begin(), slots.end(), id,
-                                [](const Slot& s, Id v) { return s.id < v; });
+    auto pos = slotOf(slots, slot.id);
     // A removed entry beside the place can take it without shifting the rest.
     if (pos != slots.end() && !pos->entity) {
-        *pos = {id, e};
+        *pos = slot;
+        --c.removed;
     } else if (pos != slots.begin() && !std::prev(pos)->entity) {
-        *std::prev(pos) = {id, e};
+        *std::prev(pos) = slot;
+        --c.removed;
     } else {
-        slots.insert(pos, {id, e});
+        slots.insert(pos, slot);
     }
 }
 
 bool SpatialGrid::erase(Cell& c, Id id) {
     auto& slots = c.slots;
-    auto pos = std::lower_bound(slots.begin(), slots.end(), id,
-                                [](const Slot& s, Id v) { return s.id < v; });
+    auto pos = slotOf(slots, id);
     if (pos == slots.end() || pos->id != id || !pos->entity) return false;
     pos->entity = nullptr;
     ++c.removed;
@@ -94,8 +100,9 @@ void SpatialGrid::place(Entity& e) {
     using Place = Entity::GridPlace;
     // The box joined with the position, so a nearest search by position finds it too.
     double l = e.x(), t = e.y(), r = e.x(), b = e.y();
+    const Box box = e.box();
+    e.gridBox_ = box;
     if (e.hasBox()) {
-        Box box = e.box();
         l = std::min(l, box.left);
         t = std::min(t, box.top);
         r = std::max(r, box.right);
@@ -106,18 +113,19 @@ void SpatialGrid::place(Entity& e) {
         remove(e);
         return;
     }
-    int x0 = cell(l), y0 = cell(t), x1 = cell(r), y1 = cell(b);
+    const int x0 = cell(l), y0 = cell(t), x1 = cell(r), y1 = cell(b);
     const long cells = (static_cast<long>(x1) - x0 + 1) * (static_cast<long>(y1) - y0 + 1);
     const Place want = cells > kMaxCellsPerEntity ? Place::Large : Place::Cells;
+    const Slot slot{e.id(), &e, e.families_, e.kind()};
     if (want == e.gridPlace_ && (want == Place::Large || (x0 == e.cellX0_ && y0 == e.cellY0_ &&
                                                           x1 == e.cellX1_ && y1 == e.cellY1_)))
-        return;
+        return;  // the same cells: nothing but its box changed
     remove(e);
     if (want == Place::Large) {
-        insert(large_, e.id(), &e);
+        large_.insert(slotOf(large_, slot.id), slot);
     } else {
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx) insert(cellAt(cx, cy).slots, e.id(), &e);
+            for (int cx = x0; cx <= x1; ++cx) insert(cellAt(cx, cy), slot);
         e.cellX0_ = x0;
         e.cellY0_ = y0;
         e.cellX1_ = x1;
@@ -129,8 +137,7 @@ void SpatialGrid::place(Entity& e) {
 void SpatialGrid::remove(Entity& e) {
     using Place = Entity::GridPlace;
     if (e.gridPlace_ == Place::Large) {
-        auto pos = std::lower_bound(large_.begin(), large_.end(), e.id(),
-                                    [](const Slot& s, Id v) { return s.id < v; });
+        auto pos = slotOf(large_, e.id());
         if (pos != large_.end() && pos->entity == &e) large_.erase(pos);
     } else if (e.gridPlace_ == Place::Cells) {
         for (int cy = e.cellY0_; cy <= e.cellY1_; ++cy)
@@ -152,6 +159,113 @@ void SpatialGrid::clear() {
     }
     far_.clear();
     large_.clear();
+}
+
+bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selector sel,
+                          const Entity* exclude, Entity*& best) {
+    best = nullptr;
+    if (!inWorld(x, y) || std::isnan(maxDist)) return false;
+    double bestDist = std::numeric_limits<double>::infinity();
+    // Seeing one entity again (it stands in several cells) changes nothing.
+    auto consider = [&](const Slot& s) {
+        ++work_.entities;
+        if (!s.is(sel) || s.entity == exclude) return;
+        const Entity& e = *s.entity;
+        double d = pointDistance(x, y, e.x(), e.y());
+        if (!(d <= maxDist)) return;
+        if (d < bestDist || (d == bestDist && best && e.id() < best->id())) {
+            best = s.entity;
+            bestDist = d;
+        }
+    };
+    for (const Slot& s : large_) consider(s);
+
+    const int cx = cell(x), cy = cell(y);
+    // Only the cells a circle of maxDist reaches (the whole world when there is no limit).
+    int x0 = -kMaxCell, y0 = -kMaxCell, x1 = kMaxCell, y1 = kMaxCell;
+    if (maxDist < 2 * kWorldLimit) {
+        x0 = cell(x - maxDist), y0 = cell(y - maxDist);
+        x1 = cell(x + maxDist), y1 = cell(y + maxDist);
+    }
+    const int lastRing = std::max({cx - x0, x1 - cx, cy - y0, y1 - cy});
+    long visited = 0;
+    bool exact = false;  // found one on the very spot: nothing later can beat it
+    for (int ring = 0; ring <= lastRing && !exact; ++ring) {
+        // Everything in this ring or beyond is at least ring - 1 cells away.
+        if (best && bestDist < (ring - 1) * kCellSize) break;
+        visited += ringSize(cx, cy, ring, x0, y0, x1, y1);
+        if (visited > budget) return false;
+        visitRing(cx, cy, ring, x0, y0, x1, y1, [&](int i, int j) {
+            ++work_.cells;
+            Cell* c = find(i, j);
+            if (!c || exact) return;
+            for (const Slot& s : c->slots) {
+                if (!s.entity) continue;
+                consider(s);
+                // Ids only grow along the list: the first on the spot is the earliest there.
+                if (best == s.entity && bestDist == 0) {
+                    exact = true;
+                    return;
+                }
+            }
+        });
+    }
+    return true;
+}
+
+Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude) {
+    Entity* found = nullptr;
+    auto covers = [&](const Slot& s) {
+        ++work_.entities;
+        return s.is(sel) && s.entity != exclude && s.entity->hasBox() &&
+               s.entity->gridBox_.contains(x, y);
+    };
+    for (const Slot& s : large_)
+        if (covers(s)) {
+            found = s.entity;
+            break;
+        }
+    if (!inWorld(x, y)) return found;
+    ++work_.cells;
+    if (Cell* c = find(cell(x), cell(y))) {
+        for (const Slot& s : c->slots) {
+            if (found && s.id > found->id()) break;
+            if (covers(s)) {
+                found = s.entity;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool SpatialGrid::overlaps(const Box& box, long budget, Selector sel, const Entity* exclude,
+                           bool& answered) {
+    answered = true;
+    auto hits = [&](const Slot& s) {
+        ++work_.entities;
+        return s.is(sel) && s.entity != exclude && s.entity->hasBox() &&
+               s.entity->gridBox_.overlaps(box);
+    };
+    for (const Slot& s : large_)
+        if (hits(s)) return true;
+    // A box that is empty or not a number overlaps nothing.
+    if (!(box.left < box.right && box.top < box.bottom)) return false;
+    const double lim = kWorldLimit + kCellSize;
+    if (box.right < -lim || box.left > lim || box.bottom < -lim || box.top > lim) return false;
+    const int x0 = cell(box.left), y0 = cell(box.top), x1 = cell(box.right), y1 = cell(box.bottom);
+    if (static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<double>(budget)) {
+        answered = false;
+        return false;
+    }
+    for (int cy = y0; cy <= y1; ++cy)
+        for (int cx = x0; cx <= x1; ++cx) {
+            ++work_.cells;
+            if (Cell* c = find(cx, cy))
+                for (const Slot& s : c->slots)
+                    if (s.entity && hits(s)) return true;
+        }
+    return false;
 }
 
 size_t SpatialGrid::cellsInUse() const {

@@ -148,6 +148,9 @@ class World {
     long frameCount() const { return frame_; }
     // The draw calls of the last frame that ran.
     const DrawList& lastDraws() const { return draws_; }
+    // Whether the frames to come keep their draw calls (on unless told otherwise). A frame that
+    // asks to quit keeps them whatever this says: it is the last one anyone can look at.
+    void setRecordDraws(bool on) { recordDraws_ = on; }
     DrawState& drawState() { return drawState_; }
 
     // Runs f as a handler of e: removals and screen changes it asks for take effect after it.
@@ -218,7 +221,8 @@ class World {
     std::vector<std::function<void(World&)>> afterFrame_;
     // Scratch space reused every frame, so a frame allocates nothing once warmed up.
     std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;
-    std::vector<Entity*> contactCandidates_;
+    // Per contact name of a kind: the partners found, by id.
+    std::vector<std::vector<std::pair<EntityId, Entity*>>> contactCandidates_;
     ContactGrid contactGrid_;
     std::vector<ContactGrid::Item> contactItems_;
     std::vector<bool> isContactTarget_;  // per kind: named by some kind's contacts
@@ -226,6 +230,7 @@ class World {
     DrawState drawState_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;
     int pace_ = 1;
+    bool recordDraws_ = true;
 };
 
 // --- Template definitions.

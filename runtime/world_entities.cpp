@@ -17,6 +17,8 @@ Entity* World::create(KindId kind, double x, double y) {
     e->id_ = nextId_++;
     e->kind_ = kind;
     e->families_ = info.families;
+    e->handlers_ = info.handlers;
+    e->layer_ = info.layer;
     e->x_ = x;
     e->y_ = y;
     e->sprite_ = info.sprite;

@@ -11,7 +11,7 @@ void World::eachWith(std::uint32_t handler, F&& f) {
     size_t n = entities_.size();
     for (size_t i = 0; i < n; ++i) {
         Entity* e = entities_[i].get();
-        if (!e->alive() || !(kinds_.info(e->kind()).handlers & handler)) continue;
+        if (!e->alive() || !(e->handlers_ & handler)) continue;
         run(*e, [&] { f(*e); });
     }
 }
@@ -56,7 +56,7 @@ void World::phaseTimers() {
                 due |= 1u << t;
             }
         }
-        if (!due || !(kinds_.info(e->kind()).handlers & kOnTimer)) continue;
+        if (!due || !(e->handlers_ & kOnTimer)) continue;
         for (int t = 0; t < kTimerCount && e->alive(); ++t)
             if (due & (1u << t)) run(*e, [&] { e->onTimer(t); });
     }
@@ -112,7 +112,7 @@ void World::phasePointer() {
     size_t n = entities_.size();
     for (size_t i = 0; i < n; ++i) {
         Entity* e = entities_[i].get();
-        if (e->alive() && (kinds_.info(e->kind()).handlers & (kOnPointerEnter | kOnPointerLeave)))
+        if (e->alive() && (e->handlers_ & (kOnPointerEnter | kOnPointerLeave)))
             e->pointerInside_ = pointerOver(*e);
     }
 }
@@ -130,8 +130,7 @@ void World::phaseMotion() {
             e->setRoadPosition(p);
             if (ended) {
                 e->road_ = kNoRoad;
-                if (kinds_.info(e->kind()).handlers & kOnEndOfPath)
-                    run(*e, [e] { e->onEndOfPath(); });
+                if (e->handlers_ & kOnEndOfPath) run(*e, [e] { e->onEndOfPath(); });
                 if (!e->alive()) continue;
             }
         } else {
@@ -143,7 +142,7 @@ void World::phaseMotion() {
             if (e->hspeed_ != 0 || e->vspeed_ != 0)
                 e->setPosition(e->x_ + e->hspeed_, e->y_ + e->vspeed_);
         }
-        if (kinds_.info(e->kind()).handlers & kOnLeaveScreen) {
+        if (e->handlers_ & kOnLeaveScreen) {
             bool inside = e->hasBox() ? e->box().overlaps(screen) : screen.contains(e->x_, e->y_);
             bool left = e->insideScreen_ && !inside;
             e->insideScreen_ = inside;
@@ -153,7 +152,9 @@ void World::phaseMotion() {
 }
 
 void World::phaseContacts() {
-    // Only the kinds some contact names go into the grid.
+    // Only the kinds some contact names go into the grid, and never a box out of the world.
+    // The grid is a snapshot: an entity made or moved by a contact is met where it was when the
+    // phase began.
     std::vector<ContactGrid::Item>& items = contactItems_;
     items.clear();
     for (const auto& owned : entities_) {
@@ -161,31 +162,44 @@ void World::phaseContacts() {
         if (!e->alive() || !e->hasBox() || !isContactTarget_[static_cast<size_t>(e->kind())])
             continue;
         Box box = e->box();
-        if (inWorld(box)) items.push_back({box, e, e->kind(), e->id()});
+        if (inWorld(box)) items.push_back({box, e, e->kind(), e->families_, e->id()});
     }
     if (items.empty()) return;
     contactGrid_.build(items);
 
-    std::vector<Entity*>& candidates = contactCandidates_;
+    auto sameBox = [](const Box& l, const Box& r) {
+        return l.left == r.left && l.top == r.top && l.right == r.right && l.bottom == r.bottom;
+    };
+    std::vector<std::vector<std::pair<EntityId, Entity*>>>& found = contactCandidates_;
     size_t n = entities_.size();
     for (size_t i = 0; i < n; ++i) {
         Entity* a = entities_[i].get();
-        if (!a->alive() || !a->hasBox()) continue;
-        const KindInfo& info = kinds_.info(a->kind());
-        if (!(info.handlers & kOnContact)) continue;
-        for (const Selector& target : info.contacts) {
-            if (!a->alive()) break;
-            // Out of the world, it meets nothing (and its box may have changed in a contact).
-            const Box box = a->box();
-            if (!inWorld(box)) break;
-            candidates.clear();
+        if (!a->alive() || !a->hasBox() || !(a->handlers_ & kOnContact)) continue;
+        const std::vector<Selector>& targets = kinds_.info(a->kind()).contacts;
+        if (found.size() < targets.size()) found.resize(targets.size());
+        // One visit finds the partners of every target name; a contact that changes the box
+        // makes the names after it look again.
+        Box box = a->box();
+        auto gather = [&](size_t from) {
+            for (size_t k = from; k < targets.size(); ++k) found[k].clear();
+            if (!inWorld(box)) return;  // out of the world, it meets nothing
             contactGrid_.visit(box, [&](const ContactGrid::Item& b) {
-                if (b.entity != a && kinds_.matches(b.kind, target)) candidates.push_back(b.entity);
+                if (b.entity == a) return;
+                for (size_t k = from; k < targets.size(); ++k)
+                    if (b.is(targets[k])) found[k].push_back({b.id, b.entity});
             });
+        };
+        gather(0);
+        for (size_t k = 0; k < targets.size() && a->alive(); ++k) {
+            if (k > 0 && !sameBox(a->box(), box)) {
+                box = a->box();
+                gather(k);
+            }
+            auto& partners = found[k];
             // Reported in creation order, so "the first contact" is the same on every run.
-            std::sort(candidates.begin(), candidates.end(),
-                      [](Entity* l, Entity* r) { return l->id() < r->id(); });
-            for (Entity* b : candidates) {
+            std::sort(partners.begin(), partners.end(),
+                      [](const auto& l, const auto& r) { return l.first < r.first; });
+            for (auto [id, b] : partners) {
                 if (!a->alive()) break;
                 if (!b->alive()) continue;
                 run(*a, [&] { a->onContact(*b); });
@@ -209,8 +223,7 @@ void World::phaseAnimation() {
             e->frame += frames;
             ended = true;
         }
-        if (ended && (kinds_.info(e->kind()).handlers & kOnAnimationEnd))
-            run(*e, [e] { e->onAnimationEnd(); });
+        if (ended && (e->handlers_ & kOnAnimationEnd)) run(*e, [e] { e->onAnimationEnd(); });
     }
 }
 
@@ -218,10 +231,13 @@ void World::phaseDraw() {
     // Bucketed by layer (few layers, many entities): creation order is kept within a layer
     // without sorting every entity every frame.
     for (auto& bucket : drawBuckets_) bucket.second.clear();
+    // A frame no one sees still runs every draw handler (they may change state) and every hook,
+    // but keeps no draw call.
+    const bool recording = recordDraws_ || quit_;
     for (const auto& owned : entities_) {
         Entity* e = owned.get();
         if (!e->alive() || !e->visible) continue;
-        int layer = kinds_.info(e->kind()).layer;
+        int layer = e->layer_;
         auto it = std::lower_bound(drawBuckets_.begin(), drawBuckets_.end(), layer,
                                    [](const auto& b, int l) { return b.first < l; });
         if (it == drawBuckets_.end() || it->first != layer)
@@ -229,14 +245,15 @@ void World::phaseDraw() {
         it->second.push_back(e);
     }
     draws_.clear();
-    Draw d(draws_, drawState_);
+    // Draw handlers run either way: they may change the drawing state or their own fields.
+    Draw d(draws_, drawState_, recording);
     for (auto& [layer, bucket] : drawBuckets_) {
         bool drew = false;
         for (Entity* e : bucket) {
             if (!e->alive()) continue;
             drew = true;
             const size_t first = draws_.size();
-            if (kinds_.info(e->kind()).handlers & kOnDraw)
+            if (e->handlers_ & kOnDraw)
                 run(*e, [&] { e->onDraw(d); });
             else
                 e->drawSelf(d);

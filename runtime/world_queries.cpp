@@ -14,9 +14,11 @@ void World::noteMoved(Entity& e) {
 
 void World::flushGrid() {
     if (movedSinceFlush_.empty()) return;
-    // In creation order, so a crowd moving together joins its new cells at their ends.
-    std::sort(movedSinceFlush_.begin(), movedSinceFlush_.end(),
-              [](const Entity* a, const Entity* b) { return a->id() < b->id(); });
+    // In creation order, so a crowd moving together joins its new cells at their ends. (Moves
+    // mostly come in that order already.)
+    auto byId = [](const Entity* a, const Entity* b) { return a->id() < b->id(); };
+    if (!std::is_sorted(movedSinceFlush_.begin(), movedSinceFlush_.end(), byId))
+        std::sort(movedSinceFlush_.begin(), movedSinceFlush_.end(), byId);
     for (Entity* e : movedSinceFlush_) {
         e->gridDirty_ = false;
         if (e->alive()) grid_.place(*e);
@@ -48,9 +50,8 @@ Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
     const long candidates = candidatesOf(s);
     if (candidates == 0) return nullptr;
     flushGrid();
-    auto accept = [&](const Entity& e) { return e.alive() && &e != exclude && e.is(s); };
     Entity* best = nullptr;
-    if (grid_.nearest(x, y, maxDist, cellBudget(candidates), accept, best)) return best;
+    if (grid_.nearest(x, y, maxDist, cellBudget(candidates), s, exclude, best)) return best;
     double bestDist = std::numeric_limits<double>::infinity();
     forEach(s, [&](Entity& e) {
         ++grid_.work().entities;
@@ -66,7 +67,7 @@ Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
 Entity* World::at(Selector s, double x, double y, const Entity* exclude) {
     if (!s.valid() || candidatesOf(s) == 0) return nullptr;
     flushGrid();
-    return grid_.at(x, y, [&](const Entity& e) { return e.alive() && &e != exclude && e.is(s); });
+    return grid_.at(x, y, s, exclude);
 }
 
 bool World::overlaps(Selector s, const Box& box, const Entity* exclude) {
@@ -74,9 +75,8 @@ bool World::overlaps(Selector s, const Box& box, const Entity* exclude) {
     const long candidates = candidatesOf(s);
     if (candidates == 0) return false;
     flushGrid();
-    auto accept = [&](const Entity& e) { return e.alive() && &e != exclude && e.is(s); };
     bool answered = true;
-    bool hit = grid_.overlaps(box, cellBudget(candidates), accept, answered);
+    bool hit = grid_.overlaps(box, cellBudget(candidates), s, exclude, answered);
     if (answered) return hit;
     forEach(s, [&](Entity& e) {
         ++grid_.work().entities;

@@ -47,15 +47,20 @@ void Turret::onCreate() {
     targeting = kTargetChoiceNames[0];
     stats = kind_.start;
     stats.level = 1;
+    tr::World& w = world();
+    pathMarkers_ = w.sel("path_marker");
+    turrets_ = w.sel("turret_parent");
+    enemies_ = w.sel("enemy_parent");
 }
 
 void Turret::onBeginFrame() {
-    // Only ever clears the flag: blocking contacts later in the frame may set it again.
+    // Only ever clears the flag: blocking contacts later in the frame may set it again. So a
+    // clear flag has nothing to learn, and a placed turret on free ground costs nothing here.
+    if (coll_path == 0) return;
     double half = kind_.placementSize / 2;
     tr::Box area = tr::pixelBox(x() - half, y() - half, x() + half - 1, y() + half - 1);
     tr::World& w = world();
-    if (w.overlaps(w.sel("path_marker"), area) || w.overlaps(w.sel("turret_parent"), area, this))
-        return;
+    if (w.overlaps(pathMarkers_, area) || w.overlaps(turrets_, area, this)) return;
     // Nor while it still stands on one of its blocking kinds: the next contact would only mark
     // it again after a release had already placed it there (a plain click on a build button
     // would set the new turret down on the button).
@@ -116,7 +121,7 @@ void Turret::aimAndFire() {
     tr::Entity* current = w.get(target);
     if (!current) target = {};
     if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
-    tr::Selector enemies = w.sel("enemy_parent");
+    const tr::Selector enemies = enemies_;
     if (!w.first(enemies)) return;
     if (targeting != kTargetChoiceNames[0]) {
         // The player's choice looks again every frame, so a better enemy in range takes over.

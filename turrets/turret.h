@@ -48,6 +48,8 @@ class Turret : public tr::Entity {
     void stepPulse();
 
     const TurretKind& kind_;
+    // Resolved once at creation: the placement test asks for them every frame.
+    tr::Selector pathMarkers_, turrets_, enemies_;
 };
 
 // Clears the selected flag of every turret.

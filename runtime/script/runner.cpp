@@ -63,8 +63,11 @@ void Runner::stepFrames(long n) {
         in.keysPressed = pending_.keysPressed;
         pending_ = InputFrame{};
         world_.setInput(in);
+        // Only the last frame of a step can be dumped, so only it keeps its draw calls.
+        world_.setRecordDraws(i == n - 1);
         world_.step();
     }
+    world_.setRecordDraws(true);
 }
 
 void Runner::pressButton(Button b, bool down) {

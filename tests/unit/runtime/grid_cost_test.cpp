@@ -103,4 +103,23 @@ TEST_F(GridCost, TheGridsMemoryFollowsTheEntitiesNotTheirHistory) {
     EXPECT_LE(w().gridSlotsInUse(), 2u);
 }
 
+TEST_F(GridCost, EntitiesLeavingAndComingBackToACellAreAllStillThere) {
+    // A cell keeps removed entries until half of it is removed; one that comes back takes its
+    // old entry again. However often one walks out and back, the others stay found.
+    for (int crowd : {2, 3, 5}) {
+        SCOPED_TRACE(crowd);
+        w().gotoScreen("field");
+        std::vector<tr::Entity*> stayers;
+        for (int i = 0; i + 1 < crowd; ++i) stayers.push_back(w().create("target", 270 + i, 200));
+        tr::Entity* walker = w().create("target", 300, 200);
+        for (int round = 0; round < 4; ++round) {
+            walker->setPosition(900, 200);
+            EXPECT_EQ(w().at(w().sel("targets"), 900, 200), walker);
+            walker->setPosition(300, 200);
+            EXPECT_EQ(w().at(w().sel("targets"), 306, 200), walker);
+            EXPECT_EQ(w().at(w().sel("targets"), 271, 200), stayers[0]) << round;
+        }
+    }
+}
+
 }  // namespace
