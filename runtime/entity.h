@@ -116,6 +116,13 @@ class Entity {
     friend struct SnapshotAccess;
     void syncComponents();
     void markMoved();
+    // Becomes an entity of this kind (at creation, or when a snapshot puts it back).
+    void bindKind(const KindInfo& info) {
+        kind_ = info.id;
+        families_ = info.families;
+        handlers_ = info.handlers;
+        layer_ = info.layer;
+    }
 
     World* world_ = nullptr;
     EntityId id_ = kNoEntity;

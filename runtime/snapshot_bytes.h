@@ -18,6 +18,7 @@ class ByteWriter {
     void u32(std::uint32_t v) { little(v, 4); }
     void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
     void u64(std::uint64_t v) { little(v, 8); }
+    void i64(std::int64_t v) { u64(static_cast<std::uint64_t>(v)); }
     // Doubles go as their bits, so every value reads back exactly.
     void f64(double v);
     void text(std::string_view s);
@@ -40,6 +41,7 @@ class ByteReader {
     std::uint32_t u32() { return static_cast<std::uint32_t>(little(4)); }
     std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
     std::uint64_t u64() { return little(8); }
+    std::int64_t i64() { return static_cast<std::int64_t>(u64()); }
     double f64();
     // A text of at most maxLength bytes.
     std::string text(std::size_t maxLength);

@@ -21,14 +21,15 @@ constexpr std::uint32_t kMaxEntities = 1u << 20;
 constexpr std::uint32_t kMaxTableSize = 1u << 16;
 constexpr std::uint32_t kMaxFields = 1024;
 constexpr std::uint32_t kMaxVirtualKeys = 256;
-constexpr int kMaxNextId = 1 << 30;
+// Ids past 2^53 could not be told apart as the dump's numbers; no run gets near it.
+constexpr EntityId kMaxNextId = EntityId{1} << 53;
 // Built-in attributes stay within this, so no later conversion to a whole number overflows.
 constexpr double kMaxAttribute = 1e9;
 // A hit box wider or taller than this would fill the spatial grid with cells.
 constexpr double kMaxBoxSide = 8192;
 // Bytes an entity takes at the least, so a count can be checked against what is left.
 constexpr std::size_t kMinEntityBytes =
-    4 + 4 + 8 * 2 + 4 + 8 * 6 + 4 + 3 + 8 * 5 + 4 + 8 * 2 + 4 * kTimerCount;
+    8 + 4 + 8 * 2 + 4 + 8 * 6 + 4 + 3 + 8 * 5 + 4 + 8 * 2 + 4 * kTimerCount;
 
 enum class FieldType : std::uint8_t {
     Number,
@@ -65,7 +66,7 @@ class FieldWriter : public FieldVisitor {
   public:
     explicit FieldWriter(ByteWriter& w) : w_(w) {}
     void field(const char*, double& v) override { w_.f64(v); }
-    void field(const char*, EntityRef& v) override { w_.i32(v.id); }
+    void field(const char*, EntityRef& v) override { w_.i64(v.id); }
     void field(const char*, std::string& v) override { w_.text(v); }
     void field(const char*, NumberOrText& v) override {
         if (const double* d = std::get_if<double>(&v)) {
@@ -89,7 +90,7 @@ class FieldReader : public FieldVisitor {
   public:
     explicit FieldReader(ByteReader& r) : r_(r) {}
     void field(const char*, double& v) override { v = number(); }
-    void field(const char*, EntityRef& v) override { v.id = r_.i32(); }
+    void field(const char*, EntityRef& v) override { v.id = r_.i64(); }
     void field(const char*, std::string& v) override { v = r_.text(kMaxText); }
     void field(const char*, NumberOrText& v) override {
         switch (r_.u8()) {
@@ -144,7 +145,7 @@ class NameTable {
 // Everything a restore puts in place, gathered and checked before the world is touched.
 struct Image {
     std::string screen;
-    int nextId = 1;
+    EntityId nextId = 1;
     Random::State random{};
     DrawState drawState;
     std::vector<std::pair<Box, Key>> virtualKeys;
@@ -240,7 +241,7 @@ struct SnapshotAccess {
 
 void SnapshotAccess::writeBody(const World& w, ByteWriter& out) {
     out.text(w.screen_);
-    out.i32(w.nextId_);
+    out.i64(w.nextId_);
     for (std::uint64_t s : w.random_.state()) out.u64(s);
     out.u32(w.drawState_.color.rgb);
     out.f64(w.drawState_.alpha);
@@ -294,7 +295,7 @@ void SnapshotAccess::writeBody(const World& w, ByteWriter& out) {
     FieldWriter fields(out);
     AttributeWriter attrs{out, spriteNames, roads};
     for (Entity* e : live) {
-        out.i32(e->id_);
+        out.i64(e->id_);
         out.u32(kinds.indexOf(e->kind_));
         attributes(attrs, *e);
         e->fields(fields);
@@ -307,7 +308,7 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
     auto damaged = [&] { return !in.ok(); };
 
     image.screen = in.text(kMaxName);
-    image.nextId = in.i32();
+    image.nextId = in.i64();
     for (auto& s : image.random) s = in.u64();
     image.drawState.color.rgb = in.u32();
     image.drawState.alpha = in.f64();
@@ -388,9 +389,9 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
 
     std::uint32_t count = in.count(kMinEntityBytes, kMaxEntities);
     image.entities.reserve(count);
-    int lastId = 0;
+    EntityId lastId = 0;
     for (std::uint32_t i = 0; i < count && in.ok(); ++i) {
-        int id = in.i32();
+        EntityId id = in.i64();
         std::uint32_t kind = in.u32();
         if (id <= lastId || id >= image.nextId || kind >= kindIds.size()) {
             in.fail();
@@ -400,7 +401,7 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
         const KindInfo& info = w.kinds_.info(kindIds[kind]);
         std::unique_ptr<Entity> e = info.make();
         e->id_ = id;
-        e->kind_ = info.id;
+        e->bindKind(info);
         AttributeReader attrs{in, spriteIds, roadIds};
         attributes(attrs, *e);
         if (!(e->roadPosition_ >= 0 && e->roadPosition_ <= 1)) in.fail();
@@ -482,7 +483,7 @@ SnapshotProblem restoreSnapshot(World& world, std::string_view bytes) {
     if (length != body.size()) return SnapshotProblem::Damaged;
     if (crc32(body, crc32(bytes.substr(8, 8))) != checksum) return SnapshotProblem::Damaged;
     if (format > kSnapshotFormat) return SnapshotProblem::NewerFormat;
-    if (format < 1) return SnapshotProblem::Damaged;
+    if (format < kSnapshotFormat) return SnapshotProblem::Damaged;  // an older layout
 
     Image image;
     ByteReader in(body);

@@ -17,7 +17,8 @@ namespace tr {
 class World;
 
 // Raised whenever the body's layout changes; a reader refuses anything newer than it knows.
-inline constexpr std::uint32_t kSnapshotFormat = 1;
+// 2: entity ids take 64 bits.
+inline constexpr std::uint32_t kSnapshotFormat = 2;
 // Larger files are refused unread; a busy battlefield takes well under a megabyte.
 inline constexpr std::size_t kMaxSnapshotBytes = 16u * 1024 * 1024;
 inline constexpr std::size_t kSnapshotHeaderBytes = 20;

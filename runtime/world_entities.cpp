@@ -15,10 +15,7 @@ Entity* World::create(KindId kind, double x, double y) {
     Entity* e = owned.get();
     e->world_ = this;
     e->id_ = nextId_++;
-    e->kind_ = kind;
-    e->families_ = info.families;
-    e->handlers_ = info.handlers;
-    e->layer_ = info.layer;
+    e->bindKind(info);
     e->x_ = x;
     e->y_ = y;
     e->sprite_ = info.sprite;

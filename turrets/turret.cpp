@@ -47,6 +47,11 @@ void Turret::onCreate() {
     targeting = kTargetChoiceNames[0];
     stats = kind_.start;
     stats.level = 1;
+}
+
+void Turret::resolveKinds() {
+    // At the first use, not at creation: a turret a saved game puts back runs no creation.
+    if (enemies_.valid()) return;
     tr::World& w = world();
     pathMarkers_ = w.sel("path_marker");
     turrets_ = w.sel("turret_parent");
@@ -57,6 +62,7 @@ void Turret::onBeginFrame() {
     // Only ever clears the flag: blocking contacts later in the frame may set it again. So a
     // clear flag has nothing to learn, and a placed turret on free ground costs nothing here.
     if (coll_path == 0) return;
+    resolveKinds();
     double half = kind_.placementSize / 2;
     tr::Box area = tr::pixelBox(x() - half, y() - half, x() + half - 1, y() + half - 1);
     tr::World& w = world();
@@ -121,6 +127,7 @@ void Turret::aimAndFire() {
     tr::Entity* current = w.get(target);
     if (!current) target = {};
     if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
+    resolveKinds();
     const tr::Selector enemies = enemies_;
     if (!w.first(enemies)) return;
     if (targeting != kTargetChoiceNames[0]) {

@@ -48,7 +48,8 @@ class Turret : public tr::Entity {
     void stepPulse();
 
     const TurretKind& kind_;
-    // Resolved once at creation: the placement test asks for them every frame.
+    // Resolved once: the placement test and the aim ask for them every frame.
+    void resolveKinds();
     tr::Selector pathMarkers_, turrets_, enemies_;
 };
 

@@ -166,13 +166,13 @@ TEST_F(Snapshots, ARestoredWorldGoesOnExactlyAsTheSavedOneDid) {
 
 TEST_F(Snapshots, EntitiesComeBackWithTheirIdsKindsAndFamiliesInCreationOrder) {
     makeBusy();
-    std::vector<int> ids;
+    std::vector<tr::EntityId> ids;
     for (tr::Entity* e : world().liveEntities()) ids.push_back(e->id());
     const std::string saved = tr::encodeSnapshot(world());
     world().destroy(*world().first("walker"));
     world().create("walker", 0, 0);
     ASSERT_EQ(tr::restoreSnapshot(world(), saved), SnapshotProblem::None);
-    std::vector<int> back;
+    std::vector<tr::EntityId> back;
     for (tr::Entity* e : world().liveEntities()) back.push_back(e->id());
     EXPECT_EQ(back, ids);
     EXPECT_EQ(world().count("things"), 3);
@@ -212,7 +212,7 @@ TEST_F(Snapshots, AnyFaultInTheBytesChangesNothing) {
         return bytes;
     };
     std::string newer = good;
-    newer[8] = 2;
+    newer[8] = static_cast<char>(tr::kSnapshotFormat + 1);
     EXPECT_EQ(refused(resealed(newer)), SnapshotProblem::NewerFormat);
     std::string zero = good;
     zero[8] = 0;
