@@ -1,5 +1,9 @@
 // Any bytes as a runner script: bad lines must end the run with an error, never a crash.
+// Steps are kept short (a fuzzed count could ask for a billion frames) and every input starts
+// from an empty data folder, so a crash found replays from its input alone.
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -7,13 +11,48 @@
 #include "runtime/headless/session.h"
 #include "tests/support/temp_folder.h"
 
+namespace {
+
+constexpr long kMaxFramesPerInput = 2000;
+
+// The script with each step's count cut so that the whole input runs at most the frame budget.
+std::string bounded(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::string line;
+    long budget = kMaxFramesPerInput;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "step" || command == "click") {
+            std::string count;
+            // Any number form the runner takes ("1e9" too); what it refuses costs nothing.
+            double n = command == "click" ? 2 : 1;
+            if (command == "step" && words >> count) n = std::strtod(count.c_str(), nullptr);
+            if (n > static_cast<double>(budget)) {
+                out << "step " << budget << "\n";
+                break;
+            }
+            if (n > 0) budget -= static_cast<long>(n);
+        }
+        out << line << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tr::HeadlessOptions o;
     // One folder per process: runs side by side must not share a profile.
     static const testing_support::TempDir dir;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path(), ec))
+        std::filesystem::remove_all(e.path(), ec);
+    tr::HeadlessOptions o;
     o.dataDir = dir.path();
     tr::HeadlessSession session(o, game::registerGame);
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::istringstream in(bounded(std::string(reinterpret_cast<const char*>(data), size)));
     std::ostringstream out, err;
     session.runner().run(in, out, err);
     return 0;

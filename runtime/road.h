@@ -38,6 +38,8 @@ class Roads {
     RoadId add(std::string name, std::vector<RoadPoint> points);
     RoadId find(std::string_view name) const;
     const Road& get(RoadId id) const { return roads_[static_cast<size_t>(id)]; }
+    // Roads are numbered from 0 in the order they were added.
+    int count() const { return static_cast<int>(roads_.size()); }
     // Adds the roads of a text: one per line, "name x,y x,y ..."; '#' starts a comment.
     // Returns false with `error` (naming the line) on a malformed line.
     bool parse(const std::string& text, std::string& error);
