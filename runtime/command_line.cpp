@@ -74,6 +74,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.measure = true;
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;
+        } else if (a == "--record") {
+            if (!value(out.record)) return false;
         } else if (a == "--frames" || a == "--bench-sprites") {
             if (!value(v)) return false;
             double d;

@@ -20,6 +20,7 @@ struct CommandLine {
     bool help = false;
     // Desktop only.
     std::string screenshot;  // save the frame after `frames` frames to this file and exit
+    std::string record;      // write what is played to this file as a runner script
     int frames = 0;          // run this many frames, one per drawn frame, then exit (0: play)
     bool software = false;   // SDL's software renderer instead of the accelerated one
     bool measure = false;    // print start-up and frame timings on standard error

@@ -59,6 +59,12 @@ class IniFileStorage::File {
         changed_cv_.notify_one();
     }
 
+    std::vector<IniNumber> numbers() {
+        std::lock_guard lock(mutex_);
+        load();
+        return doc_.numbers();
+    }
+
     void flush() {
         std::unique_lock lock(mutex_);
         written_cv_.wait(lock, [this] { return written_ == changed_; });
@@ -151,6 +157,16 @@ void IniFileStorage::readNumbers(const std::string& file, std::vector<IniNumber>
 void IniFileStorage::writeNumber(const std::string& file, const std::string& section,
                                  const std::string& key, double value) {
     open(file).write(section, key, value);
+}
+
+std::vector<IniNumber> IniFileStorage::numbers(const std::string& file) {
+    return open(file).numbers();
+}
+
+std::vector<std::string> IniFileStorage::files() const {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : files_) out.push_back(name);
+    return out;
 }
 
 void IniFileStorage::flush() {

@@ -35,6 +35,10 @@ class IniFileStorage : public ProfileStorage {
                      double value) override;
     // Returns once every write handed over so far is on the disk (or has failed).
     void flush() override;
+    // Every key of the file with a number, as the game would read it now.
+    std::vector<IniNumber> numbers(const std::string& file);
+    // The names of the files read or written so far.
+    std::vector<std::string> files() const;
     // False once a write has failed or the file is refused (reported once on standard error).
     bool writesOk() const { return !failedOnce_; }
 

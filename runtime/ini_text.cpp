@@ -129,6 +129,25 @@ void IniDocument::set(const std::string& section, const std::string& key, double
     index();
 }
 
+std::vector<IniNumber> IniDocument::numbers() const {
+    std::vector<IniNumber> out;
+    std::string current;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        std::string s = sectionOf(lines_[i]);
+        if (!s.empty()) {
+            current = s;
+            continue;
+        }
+        std::string k, v;
+        double value;
+        if (!keyOf(lines_[i], k, v) || !parseIniNumber(v, value)) continue;
+        auto first = keyLine_.find(slot(current, k));
+        if (first == keyLine_.end() || first->second != i) continue;
+        out.push_back({current, k, value, value});
+    }
+    return out;
+}
+
 std::string IniDocument::text() const {
     size_t size = 0;
     for (const auto& l : lines_) size += l.size() + 1;

@@ -24,6 +24,8 @@ class IniDocument {
     // they were when it was read.
     std::string text() const;
     bool empty() const { return lines_.empty(); }
+    // Every key whose (first) value is a number, in the order of the text.
+    std::vector<IniNumber> numbers() const;
 
   private:
     void index();

@@ -199,7 +199,8 @@ void World::phaseContacts() {
             // Reported in creation order, so "the first contact" is the same on every run.
             std::sort(partners.begin(), partners.end(),
                       [](const auto& l, const auto& r) { return l.first < r.first; });
-            for (auto [id, b] : partners) {
+            for (const auto& partner : partners) {
+                Entity* b = partner.second;
                 if (!a->alive()) break;
                 if (!b->alive()) continue;
                 run(*a, [&] { a->onContact(*b); });

@@ -31,6 +31,10 @@ class RecordingPlatform::Services : public Renderer,
 
     // Device.
     Os os() const override { return options_.os; }
+    void setDevice(Os os, DeviceClass device) {
+        options_.os = os;
+        options_.device = device;
+    }
     DeviceClass deviceClass() const override { return options_.device; }
 
     // Advertising.
@@ -177,6 +181,10 @@ RecordingPlatform::RecordingPlatform(const HeadlessOptions& options)
     : services_(std::make_unique<Services>(options, log_, answers_)) {}
 
 RecordingPlatform::~RecordingPlatform() = default;
+
+void RecordingPlatform::setDevice(Os os, DeviceClass device) {
+    services_->setDevice(os, device);
+}
 
 Platform RecordingPlatform::platform() {
     Services* s = services_.get();

@@ -59,6 +59,7 @@ class RecordingPlatform : public RunnerHost {
     void queueAnswer(bool yes) override { answers_.push_back(yes); }
     std::vector<std::string> takeEvents() override { return log_.take(); }
     std::uint64_t takeDroppedEvents() override { return log_.takeDropped(); }
+    void setDevice(Os os, DeviceClass device) override;
 
   private:
     class Services;

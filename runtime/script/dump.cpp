@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "runtime/json.h"
+#include "runtime/state_hash.h"
 
 namespace tr {
 
@@ -147,7 +148,12 @@ std::string dumpWorld(const World& world, const std::vector<std::string>& events
                       std::uint64_t droppedEvents) {
     std::string out;
     JsonObject root(out);
-    root.num("frame", static_cast<double>(world.frameCount())).str("screen", world.screenName());
+    // The keys the contract names first; the hash and the dropped count before the screen, so
+    // a dump read from "screen" on is the state and the frame as ever.
+    root.num("frame", static_cast<double>(world.frameCount()))
+        .str("hash", stateHashText(world))
+        .num("events_dropped", static_cast<double>(droppedEvents))
+        .str("screen", world.screenName());
     {
         JsonObject g(root.raw("globals"));
         const Globals& globals = world.globals();
@@ -185,7 +191,6 @@ std::string dumpWorld(const World& world, const std::vector<std::string>& events
         }
         a += ']';
     }
-    root.num("events_dropped", static_cast<double>(droppedEvents));
     root.close();
     return out;
 }

@@ -21,6 +21,8 @@ class RunnerHost {
     virtual std::vector<std::string> takeEvents() = 0;
     // How many events were let go since the last dump, to keep a long run's memory bounded.
     virtual std::uint64_t takeDroppedEvents() { return 0; }
+    // What the device queries answer from now on (a recording says what it was made on).
+    virtual void setDevice(Os os, DeviceClass device) = 0;
 };
 
 class Runner {
@@ -29,7 +31,11 @@ class Runner {
     // script (or has no line ends) must not be read into memory whole.
     static constexpr size_t kMaxLineBytes = 64 * 1024;
 
-    Runner(World& world, RunnerHost& host) : world_(world), host_(host) {}
+    Runner(World& world, RunnerHost& host)
+        : world_(world),
+          host_(host),
+          os_(world.device().os()),
+          device_(world.device().deviceClass()) {}
     // Runs every command of `in`; returns the exit code (0, or 2 at the first bad command).
     // A step that runs longer than the progress interval reports its progress on `err`.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
@@ -75,6 +81,10 @@ class Runner {
     bool create(Call& c);
     bool set(Call& c);
     bool seed(Call& c);
+    bool restart(Call& c);
+    bool system(Call& c);
+    bool device(Call& c);
+    bool profile(Call& c);
     bool dump(Call& c);
     bool quit(Call& c);
 
@@ -84,6 +94,10 @@ class Runner {
     std::chrono::steady_clock::duration progressEvery_ = std::chrono::seconds(3);
     InputFrame held_;     // pointer, held buttons and joystick, kept between frames
     InputFrame pending_;  // edges and key presses for the next frame that runs
+    // What `system` and `device` last said (at first, what the device answered); each sets
+    // both answers.
+    Os os_;
+    DeviceClass device_;
     bool quit_ = false;
 };
 

@@ -76,6 +76,10 @@ const Runner::Command* Runner::findCommand(const std::string& name) {
          .run = &Runner::set,
          .arityError = "set takes a name and a value"},
         {.name = "seed", .minArgs = 1, .maxArgs = 1, .run = &Runner::seed},
+        {.name = "restart", .run = &Runner::restart},
+        {.name = "system", .minArgs = 1, .maxArgs = 1, .run = &Runner::system},
+        {.name = "device", .minArgs = 1, .maxArgs = 1, .run = &Runner::device},
+        {.name = "profile", .minArgs = 4, .maxArgs = 4, .run = &Runner::profile},
         {.name = "dump", .run = &Runner::dump},
         {.name = "quit", .run = &Runner::quit},
     };
@@ -206,6 +210,46 @@ bool Runner::seed(Call& c) {
     std::uint64_t s;
     if (!parseSeed(c.arg(1), s)) return c.fail("malformed seed '" + c.arg(1) + "'");
     world_.random().reseed(s);
+    return true;
+}
+
+bool Runner::restart(Call&) {
+    world_.restart();
+    return true;
+}
+
+bool Runner::system(Call& c) {
+    const std::string& name = c.arg(1);
+    Os os;
+    if (name == "other")
+        os = Os::Other;
+    else if (name == "ios")
+        os = Os::Ios;
+    else if (name == "android")
+        os = Os::Android;
+    else
+        return c.fail("system takes other, ios or android");
+    os_ = os;
+    host_.setDevice(os_, device_);
+    return true;
+}
+
+bool Runner::device(Call& c) {
+    const std::string& name = c.arg(1);
+    if (name == "phone")
+        device_ = DeviceClass::Phone;
+    else if (name == "other")
+        device_ = DeviceClass::Other;
+    else
+        return c.fail("device takes phone or other");
+    host_.setDevice(os_, device_);
+    return true;
+}
+
+bool Runner::profile(Call& c) {
+    double v;
+    if (!number(c, c.arg(4), v)) return false;
+    world_.profile().writeNumber(c.arg(1), c.arg(2), c.arg(3), v);
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include "runtime/display/frame_pacer.h"
 #include "runtime/paced_frames.h"
+#include "runtime/script/recording.h"
 #include "runtime/sdl/screenshot.h"
+#include "runtime/state_hash.h"
 
 namespace tr::sdl {
 
@@ -36,6 +38,7 @@ bool handleEvents(DesktopSession& s) {
 
 int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
     World& world = s.world();
+    Recording* recording = s.recording();
     SdlDialogs& dialogs = s.dialogs();
     SdlRenderer& renderer = s.renderer();
     DesktopWindow& window = s.window();
@@ -60,7 +63,12 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
             const long dialogsBefore = dialogs.shown();
             // Each due frame runs the world's pace in whole game frames (2x, 3x).
             steps = runPacedFrames(
-                world, due, [&] { return s.input().take(); },
+                world, due,
+                [&] {
+                    const InputFrame in = s.input().take();
+                    if (recording) recording->frame(in);
+                    return in;
+                },
                 [&] {
                     ++stepped;
                     if (dialogs.shown() != dialogsBefore) {
@@ -100,6 +108,7 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
             if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
         }
     }
+    if (recording) recording->finish(stateHashText(world));
     if (o.measure) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(window.renderer(), &w, &h);

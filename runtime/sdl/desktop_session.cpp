@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "runtime/file_storage.h"
+#include "runtime/script/recording.h"
 #include "runtime/script/runner.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/bench_sprites.h"
@@ -30,23 +32,38 @@ class WindowScriptHost : public RunnerHost {
   public:
     void queueAnswer(bool) override {}
     std::vector<std::string> takeEvents() override { return {}; }
+    // The window's system and device are the command line's.
+    void setDevice(Os, DeviceClass) override {}
 };
 
 // Runs script commands on the world before play starts, so a bug report or a scene can be
 // set up and then looked at (and played on) in the window. The pointer stays where the script
-// left it until the mouse moves, so what it hovers shows.
-bool replayScript(World& world, InputCollector& input, const std::string& file) {
-    std::ifstream in(file);
+// left it until the mouse moves, so what it hovers shows. A recording gets the same lines.
+bool runCommands(World& world, InputCollector& input, const std::string& commands,
+                 Recording* recording) {
+    WindowScriptHost host;
+    Runner runner(world, host);
+    std::istringstream in(commands);
+    if (runner.run(in, std::cout, std::cerr) != 0) return false;
+    const InputFrame& held = runner.held();
+    if (held.pointerX >= 0 && held.pointerY >= 0) input.placePointer(held.pointerX, held.pointerY);
+    if (recording) {
+        recording->write(commands);
+        recording->startFrom(held);
+    }
+    return true;
+}
+
+bool replayScript(World& world, InputCollector& input, const std::string& file,
+                  Recording* recording) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "turret-road: cannot read script '%s'\n", file.c_str());
         return false;
     }
-    WindowScriptHost host;
-    Runner runner(world, host);
-    if (runner.run(in, std::cout, std::cerr) != 0) return false;
-    const InputFrame& held = runner.held();
-    if (held.pointerX >= 0 && held.pointerY >= 0) input.placePointer(held.pointerX, held.pointerY);
-    return true;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return runCommands(world, input, text.str(), recording);
 }
 
 }  // namespace
@@ -112,17 +129,47 @@ int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const C
     game.declare(w);
     if (o.benchSprites > 0) declareBenchSprites(w);
     w.start();
-    if (!o.screen.empty()) {
-        if (!w.hasScreen(o.screen)) {
-            std::fprintf(stderr, "turret-road: unknown screen '%s'\n", o.screen.c_str());
-            return 2;
-        }
+    if (!o.screen.empty() && !w.hasScreen(o.screen)) {
+        std::fprintf(stderr, "turret-road: unknown screen '%s'\n", o.screen.c_str());
+        return 2;
+    }
+    if (!o.record.empty()) {
+        if (!startRecording(o)) return 1;
+    } else if (!o.screen.empty()) {
         w.gotoScreen(o.screen);
     }
     if (o.benchSprites > 0) addBenchSprites(w, o.benchSprites, game.benchLooks);
-    if (!o.script.empty() && !replayScript(w, parts_->input, o.script)) return 2;
+    if (!o.script.empty() && !replayScript(w, parts_->input, o.script, recording_.get()))
+        return 2;
     times_.gameReady = clock.seconds();
     return 0;
+}
+
+bool DesktopSession::startRecording(const CommandLine& o) {
+    recordFile_ = std::make_unique<std::ofstream>(o.record, std::ios::binary | std::ios::trunc);
+    if (!*recordFile_) {
+        std::fprintf(stderr, "turret-road: cannot write the recording '%s'\n", o.record.c_str());
+        return false;
+    }
+    recording_ = std::make_unique<Recording>(*recordFile_);
+    Recording::Setup setup;
+    setup.seed = o.seedGiven ? o.seed : SDL_GetPerformanceCounter();
+    setup.os = o.os;
+    setup.device = o.device;
+    for (const std::string& file : parts_->profile.files())
+        for (const IniNumber& k : parts_->profile.numbers(file))
+            setup.profile.emplace_back(file, k);
+    setup.screen = o.screen;
+    // The window runs the set-up too, so the session and its replay start alike.
+    if (!runCommands(parts_->world, parts_->input, Recording::setupCommands(setup),
+                     recording_.get()))
+        return false;
+    parts_->dialogs.setAnswerObserver([r = recording_.get()](bool yes) { r->answer(yes); });
+    return true;
+}
+
+Recording* DesktopSession::recording() {
+    return recording_.get();
 }
 
 }  // namespace tr::sdl

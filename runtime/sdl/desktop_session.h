@@ -2,6 +2,7 @@
 // Start-up of the windowed game: the window, then the renderer and sound, the services and
 // storage, the dialogs, and the world with the game declared, its first screen open and any
 // --script replayed. Each part lives as long as the session.
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,10 @@
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_dialogs.h"
 #include "runtime/sdl/sdl_renderer.h"
+
+namespace tr {
+class Recording;
+}
 
 namespace tr::sdl {
 
@@ -31,12 +36,17 @@ class DesktopSession {
     InputCollector& input();
     World& world();
     const StartupTimes& startupTimes() const { return times_; }
+    // What --record writes to, or nullptr.
+    Recording* recording();
 
   private:
     struct Parts;
+    bool startRecording(const CommandLine& options);
     DesktopWindow window_;
     std::unique_ptr<Parts> parts_;  // built once the window is open
     StartupTimes times_;
+    std::unique_ptr<std::ofstream> recordFile_;
+    std::unique_ptr<Recording> recording_;
 };
 
 }  // namespace tr::sdl

@@ -27,8 +27,15 @@ class SdlDialogs : public Dialogs {
     // The frame shown under the dialog.
     void setFrozenFrame(std::function<const DrawList&()> frame) { frozen_ = std::move(frame); }
 
+    // Told every answer the player gives (a recording writes them down).
+    void setAnswerObserver(std::function<void(bool)> f) { onAnswer_ = std::move(f); }
+
     void message(const std::string& text) override { run(text, false); }
-    bool question(const std::string& text) override { return run(text, true); }
+    bool question(const std::string& text) override {
+        bool yes = run(text, true);
+        if (onAnswer_) onAnswer_(yes);
+        return yes;
+    }
     // How many dialogs have been shown so far.
     long shown() const { return shown_; }
     // True once the window was closed during a dialog: the game should quit.
@@ -42,6 +49,7 @@ class SdlDialogs : public Dialogs {
     SdlRenderer& renderer_;
     SdlAudio& audio_;
     std::function<const DrawList&()> frozen_;
+    std::function<void(bool)> onAnswer_;
     bool closed_ = false;
     long shown_ = 0;
 };
