@@ -42,23 +42,13 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.seedGiven = true;
         } else if (a == "--os") {
             if (!value(v)) return false;
-            if (v == "other")
-                out.os = Os::Other;
-            else if (v == "ios")
-                out.os = Os::Ios;
-            else if (v == "android")
-                out.os = Os::Android;
-            else {
+            if (!parseOs(v, out.os)) {
                 error = "--os takes other, ios or android, not '" + v + "'";
                 return false;
             }
         } else if (a == "--device") {
             if (!value(v)) return false;
-            if (v == "phone")
-                out.device = DeviceClass::Phone;
-            else if (v == "other")
-                out.device = DeviceClass::Other;
-            else {
+            if (!parseDeviceClass(v, out.device)) {
                 error = "--device takes phone or other, not '" + v + "'";
                 return false;
             }

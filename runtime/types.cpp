@@ -65,4 +65,22 @@ const char* toString(DeviceClass dc) {
     return dc == DeviceClass::Phone ? "phone" : "other";
 }
 
+bool parseOs(const std::string& name, Os& out) {
+    for (Os os : {Os::Other, Os::Ios, Os::Android})
+        if (name == toString(os)) {
+            out = os;
+            return true;
+        }
+    return false;
+}
+
+bool parseDeviceClass(const std::string& name, DeviceClass& out) {
+    for (DeviceClass dc : {DeviceClass::Other, DeviceClass::Phone})
+        if (name == toString(dc)) {
+            out = dc;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace tr

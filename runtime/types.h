@@ -72,5 +72,8 @@ enum class Os { Other, Ios, Android };
 enum class DeviceClass { Other, Phone };
 const char* toString(Os os);
 const char* toString(DeviceClass dc);
+// Parse the names toString gives; false for any other.
+bool parseOs(const std::string& name, Os& out);
+bool parseDeviceClass(const std::string& name, DeviceClass& out);
 
 }  // namespace tr

@@ -19,25 +19,13 @@ std::string number(double v) {
     return s;
 }
 
-const char* osName(Os os) {
-    switch (os) {
-        case Os::Ios:
-            return "ios";
-        case Os::Android:
-            return "android";
-        case Os::Other:
-            break;
-    }
-    return "other";
-}
-
 }  // namespace
 
 std::string Recording::setupCommands(const Setup& s) {
     std::string out = "# A recorded session: play it with turret-road --headless --script FILE\n";
     out += "# (and a fresh --data-dir: the profile lines below are written into the profile).\n";
-    out += std::string("system ") + osName(s.os) + "\n";
-    out += std::string("device ") + (s.device == DeviceClass::Phone ? "phone" : "other") + "\n";
+    out += std::string("system ") + toString(s.os) + "\n";
+    out += std::string("device ") + toString(s.device) + "\n";
     for (const auto& [file, k] : s.profile)
         if (oneWord(file) && oneWord(k.section) && oneWord(k.key))
             out += "profile " + file + " " + k.section + " " + k.key + " " + number(k.value) + "\n";

@@ -219,29 +219,13 @@ bool Runner::restart(Call&) {
 }
 
 bool Runner::system(Call& c) {
-    const std::string& name = c.arg(1);
-    Os os;
-    if (name == "other")
-        os = Os::Other;
-    else if (name == "ios")
-        os = Os::Ios;
-    else if (name == "android")
-        os = Os::Android;
-    else
-        return c.fail("system takes other, ios or android");
-    os_ = os;
+    if (!parseOs(c.arg(1), os_)) return c.fail("system takes other, ios or android");
     host_.setDevice(os_, device_);
     return true;
 }
 
 bool Runner::device(Call& c) {
-    const std::string& name = c.arg(1);
-    if (name == "phone")
-        device_ = DeviceClass::Phone;
-    else if (name == "other")
-        device_ = DeviceClass::Other;
-    else
-        return c.fail("device takes phone or other");
+    if (!parseDeviceClass(c.arg(1), device_)) return c.fail("device takes phone or other");
     host_.setDevice(os_, device_);
     return true;
 }

@@ -53,6 +53,10 @@ TEST(Runner, BadLinesStopWithAnErrorNamingTheLine) {
         {"seed -3", "seed"},
         {"seed 1e300", "seed"},
         {"seed 18446744073709551616", "seed"},
+        {"system windows", "system takes other, ios or android"},
+        {"device tablet", "device takes phone or other"},
+        {"profile TDData.ini Settings Sound loud", "malformed number"},
+        {"restart now", "arguments"},
         {"dump now", "arguments"},
     };
     for (const Case& c : cases) {
@@ -141,6 +145,18 @@ TEST(Runner, ALongStepReportsItsProgressOnStandardError) {
     // The usual interval says nothing for a step this short.
     RunResult quiet = runScript("step 2100\n");
     EXPECT_TRUE(quiet.err.empty()) << quiet.err;
+}
+
+TEST(Runner, DeviceAndProfileSetUpARestartedStartUp) {
+    // What a recording begins with: the device and profile of the session, then a restart so
+    // that start-up runs on them.
+    Scenario s;
+    s.run("device phone\nsystem ios\nprofile TDData.ini Settings Sound 0\nrestart");
+    Json d = s.dump();
+    EXPECT_EQ(d["globals"]["buy"].num(), 0) << "a phone-class device";
+    EXPECT_EQ(d["globals"]["soundon"].num(), 0);
+    EXPECT_EQ(d["screen"].str(), "rm_title2");
+    EXPECT_EQ(Scenario::eventsOf(d, "restart").size(), 1u);
 }
 
 }  // namespace
