@@ -39,7 +39,7 @@ void FloatingNumber::onDraw(tr::Draw& d) {
     d.setFont(style_.fontByDamage ? hitFontFor(damage) : "fnt_hit");
     d.setHalign(tr::HAlign::Left);
     // Halves away from zero, then written out in full however large the hit.
-    d.text(x(), y(), tr::wholeNumberText(std::round(damage)));
+    if (d.recording()) d.text(x(), y(), tr::wholeNumberText(std::round(damage)));
 }
 
 void showNumber(tr::World& world, const char* kind, double x, double y, double value) {

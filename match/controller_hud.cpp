@@ -16,6 +16,8 @@ void Controller::onDraw(tr::Draw& d) {
     d.setAlpha(1);
     d.setFont("spritefont");
     d.setHalign(tr::HAlign::Left);
+    // The texts only for a frame someone sees; the drawing state is set either way.
+    if (!d.recording()) return;
     d.text(70, 5, tr::wholeNumberText(money));
     std::string line = "Wave: ";
     line += tr::wholeNumberText(wave);

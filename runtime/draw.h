@@ -50,6 +50,8 @@ class Draw {
     void setFont(std::string font) { state_.font = std::move(font); }
     void setHalign(HAlign a) { state_.halign = a; }
     const DrawState& state() const { return state_; }
+    // False in a frame no one will see: a handler may skip building what it would draw.
+    bool recording() const { return recording_; }
 
     // A sprite with its own tint and alpha; the shared state is not used.
     void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,

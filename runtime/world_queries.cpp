@@ -14,10 +14,11 @@ void World::noteMoved(Entity& e) {
 
 void World::flushGrid() {
     if (movedSinceFlush_.empty()) return;
-    // In creation order, so a crowd moving together joins its new cells at their ends. (Moves
-    // mostly come in that order already.)
+    // A crowd that moved goes in in creation order, so it joins its new cells at their ends; a
+    // few moves go in as they came, each cheap in its own cell.
     auto byId = [](const Entity* a, const Entity* b) { return a->id() < b->id(); };
-    if (!std::is_sorted(movedSinceFlush_.begin(), movedSinceFlush_.end(), byId))
+    if (movedSinceFlush_.size() > 256 &&
+        !std::is_sorted(movedSinceFlush_.begin(), movedSinceFlush_.end(), byId))
         std::sort(movedSinceFlush_.begin(), movedSinceFlush_.end(), byId);
     for (Entity* e : movedSinceFlush_) {
         e->gridDirty_ = false;

@@ -219,7 +219,7 @@ void Turret::onDraw(tr::Draw& d) {
     d.setAlpha(pulse / 100);
     d.setFont("fnt_smalltext");
     d.setHalign(tr::HAlign::Left);
-    d.text(x(), y() + 10, tr::wholeNumberText(stats.level));
+    if (d.recording()) d.text(x(), y() + 10, tr::wholeNumberText(stats.level));
 }
 
 }  // namespace game
