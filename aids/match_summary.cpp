@@ -6,6 +6,7 @@
 #include "common/screens.h"
 #include "match/difficulty.h"
 #include "match_state/match_controller.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 #include "turrets/turret_rules.h"
 
@@ -88,8 +89,8 @@ void MatchSummary::drawOver(tr::World& world, tr::Draw& d) {
     const MatchOutcome& o = *shown_;
     std::vector<PanelLine> lines = {
         {"Last match: " + o.difficulty, tr::colors::yellow},
-        {"Wave reached: " + game::wholeNumberText(o.wave)},
-        {"Enemies destroyed: " + game::wholeNumberText(o.kills)},
+        {"Wave reached: " + tr::wholeNumberText(o.wave)},
+        {"Enemies destroyed: " + tr::wholeNumberText(o.kills)},
     };
     for (const std::string& b : o.newBests) lines.push_back({b, tr::colors::yellow});
     lines.push_back({"Press any key or button"});

@@ -8,6 +8,7 @@
 #include "enemies/enemy.h"
 #include "match/controller.h"
 #include "match/wave_rules.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 #include "turrets/turret_rules.h"
 
@@ -35,7 +36,7 @@ WaveOutlook outlook(const game::Controller& c, const game::waves::AdvanceRule& r
 }
 
 std::string whole(double v) {
-    return game::wholeNumberText(v);
+    return tr::wholeNumberText(v);
 }
 
 std::string holds(const WaveOutlook& o) {

@@ -4,6 +4,7 @@
 #include "aids/targeting_control.h"
 #include "aids/turret_figures.h"
 #include "match_state/match_controller.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret.h"
@@ -19,7 +20,7 @@ constexpr double kAboveBuildBar = 366;
 constexpr double kRangeAlpha = 0.5;
 
 std::string whole(double v) {
-    return game::wholeNumberText(v);
+    return tr::wholeNumberText(v);
 }
 
 std::string price(double v) {

@@ -4,13 +4,14 @@
 #include <cstdio>
 
 #include "enemies/enemy.h"
+#include "runtime/number_text.h"
 
 namespace aids {
 
 namespace {
 
 std::string whole(double v) {
-    return game::wholeNumberText(v);
+    return tr::wholeNumberText(v);
 }
 
 std::string damageText(const TurretFigures& f) {

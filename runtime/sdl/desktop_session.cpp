@@ -139,8 +139,7 @@ int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const C
         w.gotoScreen(o.screen);
     }
     if (o.benchSprites > 0) addBenchSprites(w, o.benchSprites, game.benchLooks);
-    if (!o.script.empty() && !replayScript(w, parts_->input, o.script, recording_.get()))
-        return 2;
+    if (!o.script.empty() && !replayScript(w, parts_->input, o.script, recording_.get())) return 2;
     times_.gameReady = clock.seconds();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/layout.h"
+#include "runtime/number_text.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/desktop_window.h"
 #include "runtime/sdl/sprite_font.h"
@@ -61,9 +62,9 @@ TEST_F(UpgradeCaptions, NeverTouchUpToTheTopLevelOfEveryKind) {
         for (int level = 1; level <= 5; ++level) {
             SCOPED_TRACE(std::string(kind.kind) + " level " + std::to_string(level));
             const std::string upgrade = game::dollarText(
-                level < 5 ? game::wholeNumberText(game::upgradePrice(s.price)) : "0");
+                level < 5 ? tr::wholeNumberText(game::upgradePrice(s.price)) : "0");
             const std::string sell =
-                game::dollarText(game::wholeNumberText(game::sellRefund(s.price)));
+                game::dollarText(tr::wholeNumberText(game::sellRefund(s.price)));
             EXPECT_LT(upgradeLeft + width(upgrade) + 2, sellLeft) << upgrade << " " << sell;
             EXPECT_LE(sellLeft + width(sell), kScreenWidth);
             s = game::upgradedStats(s);
