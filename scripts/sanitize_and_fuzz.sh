@@ -6,6 +6,7 @@
 # build/sanitize/fuzz-findings/. Inputs that reach new code are merged into fuzz/corpus/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install_missing.sh clang libclang-rt-14-dev
 JOBS="${JOBS:-$(nproc)}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-30}"
 
