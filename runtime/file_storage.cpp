@@ -9,6 +9,16 @@
 
 namespace tr {
 
+namespace {
+// The browser build has no threads, and its exceptions are off, so a failed thread start
+// cannot be caught there: it writes at once instead.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWritesAtOnce = true;
+#else
+constexpr bool kWritesAtOnce = false;
+#endif
+}  // namespace
+
 // One profile file: its lines in memory, and the thread that writes them out.
 class IniFileStorage::File {
   public:
@@ -129,7 +139,7 @@ class IniFileStorage::File {
     IniDocument doc_;
     std::uint64_t changed_ = 0, written_ = 0;  // generations of the contents
     bool stop_ = false;
-    bool synchronous_ = false;
+    bool synchronous_ = kWritesAtOnce;
     std::thread writer_;
 };
 
