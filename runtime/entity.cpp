@@ -23,12 +23,14 @@ void Entity::setPosition(double x, double y) {
     if (x == x_ && y == y_) return;
     x_ = x;
     y_ = y;
+    boxValid_ = false;
     markMoved();
 }
 
 void Entity::setSprite(SpriteId s) {
     if (s == sprite_) return;
     sprite_ = s;
+    boxValid_ = false;
     markMoved();
 }
 
@@ -36,10 +38,11 @@ void Entity::setScale(double xs, double ys) {
     if (xs == xscale_ && ys == yscale_) return;
     xscale_ = xs;
     yscale_ = ys;
+    boxValid_ = false;
     markMoved();
 }
 
-Box Entity::box() const {
+Box Entity::computeBox() const {
     if (sprite_ == kNoSprite) return Box{x_, y_, x_, y_};
     const SpriteInfo& s = sprites().info(sprite_);
     // Rotation is not applied: hit boxes stay axis-aligned at every drawn angle.
@@ -108,6 +111,7 @@ void Entity::setTimer(int timer, double frames) {
     double c = std::ceil(frames);
     timers_[static_cast<size_t>(timer)] =
         !(c > 0) ? kTimerOff : static_cast<int>(std::min(c, 2.0e9));
+    if (c > 0 && world_ && alive_) world_->noteTimed(*this);
 }
 
 void Entity::drawSelf(Draw& d) const {

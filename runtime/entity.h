@@ -79,7 +79,14 @@ class Entity {
 
     // Hit box from the sprite's box, origin and scale; false when it has no sprite.
     bool hasBox() const { return sprite_ != kNoSprite; }
-    Box box() const;
+    Box box() const {
+        // Kept between moves: the frame and the queries ask for it many times a frame.
+        if (!boxValid_) {
+            boxCache_ = computeBox();
+            boxValid_ = true;
+        }
+        return boxCache_;
+    }
 
     // --- Motion: speed and direction are coupled with horizontal and vertical speed.
     double speed() const { return speed_; }
@@ -116,6 +123,7 @@ class Entity {
     friend struct SnapshotAccess;
     void syncComponents();
     void markMoved();
+    Box computeBox() const;
     // Becomes an entity of this kind (at creation, or when a snapshot puts it back).
     void bindKind(const KindInfo& info) {
         kind_ = info.id;
@@ -124,25 +132,34 @@ class Entity {
         layer_ = info.layer;
     }
 
+    // Laid out hottest first: the frame's passes over every entity read the lines up to the
+    // timers, so a crowd costs as few cache lines as it can.
     World* world_ = nullptr;
     EntityId id_ = kNoEntity;
     KindId kind_ = -1;
-    // The kind's families, handlers and layer, kept here for the frame's and queries' sake.
-    FamilyMask families_ = 0;
+    // The kind's handlers and layer, kept here for the frame's sake.
     std::uint32_t handlers_ = 0;
     int layer_ = 0;
-    bool alive_ = true;
-    double x_ = 0, y_ = 0;
     SpriteId sprite_ = kNoSprite;
-    double xscale_ = 1, yscale_ = 1;
-    double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
     RoadId road_ = kNoRoad;
+    bool alive_ = true;
+    bool pointerInside_ = false;
+    bool insideScreen_ = false;
+    // Whether the world's list of entities with timers holds it.
+    bool timerListed_ = false;
+    // Whether boxCache_ is the box of the position, sprite and scale now.
+    mutable bool boxValid_ = false;
+    double x_ = 0, y_ = 0;
+    double hspeed_ = 0, vspeed_ = 0;
+    double speed_ = 0, direction_ = 0;
+    double xscale_ = 1, yscale_ = 1;
     double roadPosition_ = 0;
+    mutable Box boxCache_;
     std::array<int, kTimerCount> timers_{kTimerOff, kTimerOff, kTimerOff, kTimerOff,
                                          kTimerOff, kTimerOff, kTimerOff, kTimerOff,
                                          kTimerOff, kTimerOff, kTimerOff, kTimerOff};
-    bool pointerInside_ = false;
-    bool insideScreen_ = false;
+    // The kind's families, for the queries' sake.
+    FamilyMask families_ = 0;
     // Spatial grid bookkeeping.
     enum class GridPlace : std::uint8_t { None, Cells, Large };
     bool gridDirty_ = false;

@@ -36,6 +36,7 @@ enum Handler : std::uint32_t {
     kOnAnimationEnd = 1u << 15,
     kOnDraw = 1u << 16,
 };
+inline constexpr int kHandlerBits = 17;
 inline constexpr std::uint32_t kPointerHandlers = kOnLeftHeld | kOnPointerOver | kOnLeftPress |
                                                   kOnLeftRelease | kOnRightRelease |
                                                   kOnPointerEnter | kOnPointerLeave;

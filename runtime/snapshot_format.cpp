@@ -418,10 +418,9 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
 
 void SnapshotAccess::commit(World& w, Image& image) {
     w.discardAll();
+    w.clearIndexes();
     w.entities_.clear();
-    w.byId_.clear();
-    for (auto& list : w.byKind_) list.clear();
-    for (auto& list : w.byFamily_) list.clear();
+    w.deadSinceCompact_ = 0;
     w.pendingScreen_.clear();
     w.pendingRestart_ = false;
 
@@ -437,11 +436,7 @@ void SnapshotAccess::commit(World& w, Image& image) {
         Entity* e = owned.get();
         e->world_ = &w;
         w.entities_.push_back(std::move(owned));
-        w.byId_.emplace(e->id_, e);
-        w.byKind_[static_cast<size_t>(e->kind_)].push_back(e);
-        for (FamilyMask f = w.kinds_.info(e->kind_).families; f; f &= f - 1)
-            w.byFamily_[static_cast<size_t>(__builtin_ctzll(f))].push_back(e);
-        w.grid_.place(*e);
+        w.index(*e);
     }
     image.entities.clear();
     if (w.platform_.journal) w.platform_.journal->screen(w.screen_);

@@ -1,6 +1,7 @@
 #pragma once
 // The world: the entities of the current screen, the game-wide values, the services, and the
 // frame that runs every handler in its fixed order.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,6 +177,11 @@ class World {
     void compact();
     bool pointerOver(Entity& e) const;
     void noteMoved(Entity& e);
+    void noteTimed(Entity& e);
+    // Enters an entity put in entities_ into the lists by id, kind, family and handler.
+    void index(Entity& e);
+    // Empties every list of entities (the entities themselves stay in entities_).
+    void clearIndexes();
     void resolveContacts();
     template <class F>
     void eachWith(std::uint32_t handler, F&& f);
@@ -187,6 +193,7 @@ class World {
     void phaseContacts();
     void phaseAnimation();
     void phaseDraw();
+    void layDrawBuckets();
     template <class F>
     void drawHooks(F&& f);
 
@@ -202,8 +209,18 @@ class World {
     std::string screen_;
 
     std::vector<std::unique_ptr<Entity>> entities_;  // creation order, dead ones until compact
-    std::unordered_map<EntityId, Entity*> byId_;
+    std::vector<EntityId> ids_;  // entities_'s ids, ascending: get() searches it
     std::vector<std::vector<Entity*>> byKind_;
+    // Per handler bit, the entities whose kind defines it, so a phase reads only those.
+    std::array<std::vector<Entity*>, kHandlerBits> byHandler_;
+    // The entities that may have a timer armed, by id; the timer phase reads only these.
+    std::vector<Entity*> timed_;
+    size_t timedCursor_ = 0;  // the timer phase's place in timed_ while it runs
+    bool timersRunning_ = false;
+    // Entities destroyed since the last compaction; none, and compact() has nothing to do.
+    size_t deadSinceCompact_ = 0;
+    // Per kind, its layer's place among the layers in use, for bucketing the draw.
+    std::vector<size_t> drawBucketOfKind_;
     std::vector<std::vector<Entity*>> byFamily_;
     EntityId nextId_ = 1;
     SpatialGrid grid_;
@@ -220,7 +237,7 @@ class World {
     bool inFrame_ = false;
     std::vector<std::function<void(World&)>> afterFrame_;
     // Scratch space reused every frame, so a frame allocates nothing once warmed up.
-    std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;
+    std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;  // by layer, ascending
     // Per contact name of a kind: the partners found, by id.
     std::vector<std::vector<std::pair<EntityId, Entity*>>> contactCandidates_;
     ContactGrid contactGrid_;

@@ -1,6 +1,7 @@
 // The entity store: creating, destroying and finding entities by id, kind or family.
 #include "runtime/world.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,11 +21,7 @@ Entity* World::create(KindId kind, double x, double y) {
     e->y_ = y;
     e->sprite_ = info.sprite;
     entities_.push_back(std::move(owned));
-    byId_.emplace(e->id_, e);
-    byKind_[static_cast<size_t>(kind)].push_back(e);
-    for (FamilyMask f = info.families; f; f &= f - 1)
-        byFamily_[static_cast<size_t>(__builtin_ctzll(f))].push_back(e);
-    grid_.place(*e);
+    index(*e);
     run(*e, [e] { e->onCreate(); });
     // Whether it starts on the screen decides when it first "leaves" it.
     if (e->alive()) {
@@ -40,10 +37,51 @@ Entity* World::create(std::string_view kind, double x, double y) {
     return s.kind >= 0 ? create(s.kind, x, y) : nullptr;
 }
 
+void World::index(Entity& e) {
+    ids_.push_back(e.id_);
+    byKind_[static_cast<size_t>(e.kind_)].push_back(&e);
+    for (FamilyMask f = e.families_; f; f &= f - 1)
+        byFamily_[static_cast<size_t>(__builtin_ctzll(f))].push_back(&e);
+    for (std::uint32_t h = e.handlers_; h; h &= h - 1)
+        byHandler_[static_cast<size_t>(__builtin_ctz(h))].push_back(&e);
+    e.timerListed_ = false;
+    for (int t : e.timers_)
+        if (t != kTimerOff) {
+            noteTimed(e);
+            break;
+        }
+    grid_.place(e);
+}
+
+void World::clearIndexes() {
+    ids_.clear();
+    for (auto& list : byKind_) list.clear();
+    for (auto& list : byFamily_) list.clear();
+    for (auto& list : byHandler_) list.clear();
+    timed_.clear();
+    timedCursor_ = 0;
+    movedSinceFlush_.clear();
+}
+
+void World::noteTimed(Entity& e) {
+    if (e.timerListed_) return;
+    e.timerListed_ = true;
+    // Almost always the newest entity, which goes at the end.
+    auto byId = [](const Entity* a, EntityId id) { return a->id() < id; };
+    auto at = timed_.empty() || timed_.back()->id() < e.id()
+                  ? timed_.end()
+                  : std::lower_bound(timed_.begin(), timed_.end(), e.id(), byId);
+    const auto place = static_cast<size_t>(at - timed_.begin());
+    timed_.insert(at, &e);
+    // The running timer phase keeps its place: one that went in before it is not seen again.
+    if (timersRunning_ && place <= timedCursor_) ++timedCursor_;
+}
+
 void World::destroy(Entity& e) {
     if (!e.alive_) return;
     if (handlerDepth_ == 0) {
         e.alive_ = false;
+        ++deadSinceCompact_;
         grid_.remove(e);
         return;
     }
@@ -55,14 +93,17 @@ void World::applyDestroys(size_t from) {
         Entity* e = pendingDestroy_[i];
         if (!e->alive_) continue;
         e->alive_ = false;
+        ++deadSinceCompact_;
         grid_.remove(*e);
     }
     pendingDestroy_.resize(from);
 }
 
 Entity* World::get(EntityId id) const {
-    auto it = byId_.find(id);
-    return it != byId_.end() && it->second->alive() ? it->second : nullptr;
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it == ids_.end() || *it != id) return nullptr;
+    Entity* e = entities_[static_cast<size_t>(it - ids_.begin())].get();
+    return e->alive() ? e : nullptr;
 }
 
 Selector World::sel(std::string_view name) const {

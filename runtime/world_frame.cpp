@@ -7,11 +7,12 @@ namespace tr {
 
 template <class F>
 void World::eachWith(std::uint32_t handler, F&& f) {
+    const std::vector<Entity*>& list = byHandler_[static_cast<size_t>(__builtin_ctz(handler))];
     // Entities created during a phase join the phases after it, not this one.
-    size_t n = entities_.size();
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Entity* e = entities_[i].get();
-        if (!e->alive() || !(e->handlers_ & handler)) continue;
+        Entity* e = list[i];
+        if (!e->alive()) continue;
         run(*e, [&] { f(*e); });
     }
 }
@@ -41,9 +42,12 @@ void World::step() {
 }
 
 void World::phaseTimers() {
-    size_t n = entities_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entity* e = entities_[i].get();
+    // An entity made during this phase waits for the next frame, as in every phase.
+    const EntityId madeBefore = nextId_;
+    timersRunning_ = true;
+    for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
+        Entity* e = timed_[timedCursor_];
+        if (e->id() >= madeBefore) break;
         if (!e->alive()) continue;
         // Count every armed timer down first, so a timer set by another timer's handler in
         // this stage still waits its full count.
@@ -60,6 +64,7 @@ void World::phaseTimers() {
         for (int t = 0; t < kTimerCount && e->alive(); ++t)
             if (due & (1u << t)) run(*e, [&] { e->onTimer(t); });
     }
+    timersRunning_ = false;
 }
 
 void World::phaseKeys() {
@@ -109,12 +114,10 @@ void World::phasePointer() {
     eachWith(kOnPointerLeave, [&](Entity& e) {
         if (e.pointerInside_ && !pointerOver(e)) e.onPointerLeave();
     });
-    size_t n = entities_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entity* e = entities_[i].get();
-        if (e->alive() && (e->handlers_ & (kOnPointerEnter | kOnPointerLeave)))
-            e->pointerInside_ = pointerOver(*e);
-    }
+    // An entity with both handlers is in both lists; the second write is the same.
+    for (std::uint32_t handler : {kOnPointerEnter, kOnPointerLeave})
+        for (Entity* e : byHandler_[static_cast<size_t>(__builtin_ctz(handler))])
+            if (e->alive()) e->pointerInside_ = pointerOver(*e);
 }
 
 void World::phaseMotion() {
@@ -228,25 +231,39 @@ void World::phaseAnimation() {
     }
 }
 
+void World::layDrawBuckets() {
+    // One bucket per layer any kind draws on (few layers, many entities): creation order is
+    // kept within a layer without sorting every entity every frame.
+    std::vector<int> layers;
+    for (KindId k = 0; k < kinds_.count(); ++k) layers.push_back(kinds_.info(k).layer);
+    std::sort(layers.begin(), layers.end());
+    layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
+    drawBuckets_.clear();
+    for (int layer : layers) drawBuckets_.push_back({layer, {}});
+    drawBucketOfKind_.clear();
+    for (KindId k = 0; k < kinds_.count(); ++k)
+        drawBucketOfKind_.push_back(static_cast<size_t>(
+            std::lower_bound(layers.begin(), layers.end(), kinds_.info(k).layer) -
+            layers.begin()));
+}
+
 void World::phaseDraw() {
-    // Bucketed by layer (few layers, many entities): creation order is kept within a layer
-    // without sorting every entity every frame.
+    if (drawBucketOfKind_.size() != static_cast<size_t>(kinds_.count())) layDrawBuckets();
     for (auto& bucket : drawBuckets_) bucket.second.clear();
-    // A frame no one sees still runs every draw handler (they may change state) and every hook,
-    // but keeps no draw call.
+    auto enter = [this](Entity* e) {
+        if (e->alive() && e->visible)
+            drawBuckets_[drawBucketOfKind_[static_cast<size_t>(e->kind_)]].second.push_back(e);
+    };
+    // A frame no one sees still runs every draw handler (they may change the drawing state or
+    // their own fields), but keeps no draw call: a plain drawing would add nothing, and the
+    // hooks, which only restyle and add calls, have nothing to do.
     const bool recording = recordDraws_ || quit_;
-    for (const auto& owned : entities_) {
-        Entity* e = owned.get();
-        if (!e->alive() || !e->visible) continue;
-        int layer = e->layer_;
-        auto it = std::lower_bound(drawBuckets_.begin(), drawBuckets_.end(), layer,
-                                   [](const auto& b, int l) { return b.first < l; });
-        if (it == drawBuckets_.end() || it->first != layer)
-            it = drawBuckets_.insert(it, {layer, {}});
-        it->second.push_back(e);
+    if (recording) {
+        for (const auto& owned : entities_) enter(owned.get());
+    } else {
+        for (Entity* e : byHandler_[static_cast<size_t>(__builtin_ctz(kOnDraw))]) enter(e);
     }
     draws_.clear();
-    // Draw handlers run either way: they may change the drawing state or their own fields.
     Draw d(draws_, drawState_, recording);
     for (auto& [layer, bucket] : drawBuckets_) {
         bool drew = false;
@@ -258,13 +275,14 @@ void World::phaseDraw() {
                 run(*e, [&] { e->onDraw(d); });
             else
                 e->drawSelf(d);
-            for (auto& h : hooks_) h->afterEntityDraw(*this, *e, draws_, first);
+            if (draws_.size() > first)
+                for (auto& h : hooks_) h->afterEntityDraw(*this, *e, draws_, first);
         }
         // A copy: the browser's compiler lets no lambda capture a structured binding.
         const int drawn = layer;
-        if (drew) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
+        if (drew && recording) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
     }
-    drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
+    if (recording) drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
 }
 
 template <class F>
@@ -277,18 +295,36 @@ void World::drawHooks(F&& f) {
 }
 
 void World::compact() {
+    // Timers run out in frames where nothing dies, so this list is tidied every frame.
+    auto untimed = [](Entity* e) {
+        if (e->alive())
+            for (int t : e->timers_)
+                if (t != kTimerOff) return false;
+        e->timerListed_ = false;
+        return true;
+    };
+    timed_.erase(std::remove_if(timed_.begin(), timed_.end(), untimed), timed_.end());
+    if (deadSinceCompact_ == 0) return;
+    deadSinceCompact_ = 0;
     auto dead = [](Entity* e) { return !e->alive(); };
-    for (auto& list : byKind_)
+    auto tidy = [&](std::vector<Entity*>& list) {
         list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    for (auto& list : byFamily_)
-        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    movedSinceFlush_.erase(std::remove_if(movedSinceFlush_.begin(), movedSinceFlush_.end(), dead),
-                           movedSinceFlush_.end());
-    for (auto& e : entities_)
-        if (!e->alive()) byId_.erase(e->id());
-    entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
-                                   [](const std::unique_ptr<Entity>& e) { return !e->alive(); }),
-                    entities_.end());
+    };
+    for (auto& list : byKind_) tidy(list);
+    for (auto& list : byFamily_) tidy(list);
+    for (auto& list : byHandler_) tidy(list);
+    tidy(movedSinceFlush_);
+    size_t kept = 0;
+    for (size_t i = 0; i < entities_.size(); ++i) {
+        if (!entities_[i]->alive()) continue;
+        if (kept != i) {
+            entities_[kept] = std::move(entities_[i]);
+            ids_[kept] = ids_[i];
+        }
+        ++kept;
+    }
+    entities_.resize(kept);
+    ids_.resize(kept);
 }
 
 }  // namespace tr
