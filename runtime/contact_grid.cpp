@@ -6,7 +6,8 @@
 namespace tr {
 
 int ContactGrid::cellOf(double v, double origin, int count) const {
-    double c = std::floor((v - origin) / cell_);
+    // Cells are a power of two wide, so this product is the quotient exactly.
+    double c = std::floor((v - origin) * inverseCell_);
     // Written so that a box edge that is not a number lands in the first cell.
     if (!(c > 0)) return 0;
     return c < count - 1 ? static_cast<int>(c) : count - 1;
@@ -28,28 +29,35 @@ void ContactGrid::build(const std::vector<Item>& items_) {
     cell_ = 64;
     const double maxCells = 4.0 * static_cast<double>(items_.size()) + 64;
     while (std::ceil((r - l) / cell_ + 1) * std::ceil((b - t) / cell_ + 1) > maxCells) cell_ *= 2;
+    inverseCell_ = 1 / cell_;
     originX_ = l;
     originY_ = t;
     nx_ = static_cast<int>(std::floor((r - l) / cell_)) + 1;
     ny_ = static_cast<int>(std::floor((b - t) / cell_)) + 1;
 
+    // Each item's cells, worked out once for the count and the fill below.
+    ranges_.resize(items_.size());
     const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
     cellStart_.assign(cells + 1, 0);
-    auto forCells = [&](const Item& it, auto&& f) {
-        int x0 = cellOf(it.box.left, originX_, nx_), x1 = cellOf(it.box.right, originX_, nx_);
-        int y0 = cellOf(it.box.top, originY_, ny_), y1 = cellOf(it.box.bottom, originY_, ny_);
-        for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx) f(static_cast<size_t>(cy * nx_ + cx));
-    };
-    for (const Item& it : items_) forCells(it, [&](size_t c) { ++cellStart_[c + 1]; });
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Box& box = items_[i].box;
+        CellRange& c = ranges_[i];
+        c = {cellOf(box.left, originX_, nx_), cellOf(box.top, originY_, ny_),
+             cellOf(box.right, originX_, nx_), cellOf(box.bottom, originY_, ny_)};
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx) ++cellStart_[static_cast<size_t>(cy * nx_ + cx) + 1];
+    }
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     slots_.resize(static_cast<size_t>(cellStart_[cells]));
     std::vector<int>& fill = fill_;
     fill.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (size_t i = 0; i < items_.size(); ++i)
-        forCells(items_[i], [&](size_t c) {
-            slots_[static_cast<size_t>(fill[c]++)] = {items_[i], static_cast<int>(i)};
-        });
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const CellRange& c = ranges_[i];
+        for (int cy = c.y0; cy <= c.y1; ++cy)
+            for (int cx = c.x0; cx <= c.x1; ++cx)
+                slots_[static_cast<size_t>(fill[static_cast<size_t>(cy * nx_ + cx)]++)] = {
+                    items_[i], static_cast<int>(i)};
+    }
     seen_.assign(items_.size(), 0);
     stamp_ = 0;
 }

@@ -44,9 +44,13 @@ class ContactGrid {
     };
     std::vector<Slot> slots_;
     std::vector<int> fill_;       // scratch for build: the next free slot of each cell
+    struct CellRange {
+        int x0, y0, x1, y1;
+    };
+    std::vector<CellRange> ranges_;  // scratch for build: each item's cells
     std::vector<unsigned> seen_;  // per item, the stamp of the last visit that reported it
     unsigned stamp_ = 0;
-    double originX_ = 0, originY_ = 0, cell_ = 64;
+    double originX_ = 0, originY_ = 0, cell_ = 64, inverseCell_ = 1.0 / 64;
     int nx_ = 0, ny_ = 0;
 };
 

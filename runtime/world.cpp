@@ -52,6 +52,9 @@ void World::start() {
         for (const Selector& s : kinds_.info(k).contacts)
             for (KindId t = 0; t < kinds_.count(); ++t)
                 if (kinds_.matches(t, s)) isContactTarget_[static_cast<size_t>(t)] = true;
+    contactTargetKinds_.clear();
+    for (KindId t = 0; t < kinds_.count(); ++t)
+        if (isContactTarget_[static_cast<size_t>(t)]) contactTargetKinds_.push_back(t);
     byKind_.resize(static_cast<size_t>(kinds_.count()));
     openScreen(firstScreen_);
 }

@@ -243,6 +243,7 @@ class World {
     ContactGrid contactGrid_;
     std::vector<ContactGrid::Item> contactItems_;
     std::vector<bool> isContactTarget_;  // per kind: named by some kind's contacts
+    std::vector<KindId> contactTargetKinds_;  // those kinds
     DrawList draws_;
     DrawState drawState_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;
@@ -343,8 +344,9 @@ void World::run(Entity& e, F&& f) {
     ++handlerDepth_;
     f();
     --handlerDepth_;
-    applyDestroys(mark);
-    if (handlerDepth_ == 0) applyScreenRequest();
+    // Most handlers destroy nothing and change no screen: those cost two comparisons here.
+    if (pendingDestroy_.size() > mark) applyDestroys(mark);
+    if (handlerDepth_ == 0 && (pendingRestart_ || !pendingScreen_.empty())) applyScreenRequest();
     (void)e;
 }
 

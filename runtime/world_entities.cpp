@@ -100,9 +100,19 @@ void World::applyDestroys(size_t from) {
 }
 
 Entity* World::get(EntityId id) const {
-    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (it == ids_.end() || *it != id) return nullptr;
-    Entity* e = entities_[static_cast<size_t>(it - ids_.begin())].get();
+    // A branch-free binary search: the ids are ascending, and a handler looks up its target
+    // every frame.
+    size_t n = ids_.size();
+    if (n == 0) return nullptr;
+    const EntityId* base = ids_.data();
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half] < id ? base + half : base;
+        n -= half;
+    }
+    base += *base < id;
+    if (base == ids_.data() + ids_.size() || *base != id) return nullptr;
+    Entity* e = entities_[static_cast<size_t>(base - ids_.data())].get();
     return e->alive() ? e : nullptr;
 }
 

@@ -160,13 +160,15 @@ void World::phaseContacts() {
     // phase began.
     std::vector<ContactGrid::Item>& items = contactItems_;
     items.clear();
-    for (const auto& owned : entities_) {
-        Entity* e = owned.get();
-        if (!e->alive() || !e->hasBox() || !isContactTarget_[static_cast<size_t>(e->kind())])
-            continue;
-        Box box = e->box();
-        if (inWorld(box)) items.push_back({box, e, e->kind(), e->families_, e->id()});
-    }
+    const std::vector<Entity*>& seekers = byHandler_[static_cast<size_t>(__builtin_ctz(kOnContact))];
+    if (seekers.empty()) return;
+    // Gathered kind by kind: the partners of each name are sorted by id before they are met.
+    for (KindId k : contactTargetKinds_)
+        for (Entity* e : byKind_[static_cast<size_t>(k)]) {
+            if (!e->alive() || !e->hasBox()) continue;
+            Box box = e->box();
+            if (inWorld(box)) items.push_back({box, e, e->kind(), e->families_, e->id()});
+        }
     if (items.empty()) return;
     contactGrid_.build(items);
 
@@ -174,10 +176,11 @@ void World::phaseContacts() {
         return l.left == r.left && l.top == r.top && l.right == r.right && l.bottom == r.bottom;
     };
     std::vector<std::vector<std::pair<EntityId, Entity*>>>& found = contactCandidates_;
-    size_t n = entities_.size();
+    // Those made by a contact handler wait for the next frame.
+    size_t n = seekers.size();
     for (size_t i = 0; i < n; ++i) {
-        Entity* a = entities_[i].get();
-        if (!a->alive() || !a->hasBox() || !(a->handlers_ & kOnContact)) continue;
+        Entity* a = seekers[i];
+        if (!a->alive() || !a->hasBox()) continue;
         const std::vector<Selector>& targets = kinds_.info(a->kind()).contacts;
         if (found.size() < targets.size()) found.resize(targets.size());
         // One visit finds the partners of every target name; a contact that changes the box
