@@ -45,7 +45,8 @@ void ContactGrid::build(const std::vector<Item>& items_) {
         c = {cellOf(box.left, originX_, nx_), cellOf(box.top, originY_, ny_),
              cellOf(box.right, originX_, nx_), cellOf(box.bottom, originY_, ny_)};
         for (int cy = c.y0; cy <= c.y1; ++cy)
-            for (int cx = c.x0; cx <= c.x1; ++cx) ++cellStart_[static_cast<size_t>(cy * nx_ + cx) + 1];
+            for (int cx = c.x0; cx <= c.x1; ++cx)
+                ++cellStart_[static_cast<size_t>(cy * nx_ + cx) + 1];
     }
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     slots_.resize(static_cast<size_t>(cellStart_[cells]));

@@ -2,6 +2,7 @@
 // A flat grid rebuilt once per frame for the contact phase: every contact target's box goes
 // into the cells it covers (a counting sort into one array), so finding the partners of an
 // entity reads a few contiguous cells instead of chasing every entity in memory.
+#include <cstdint>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -36,19 +37,19 @@ class ContactGrid {
     int cellOf(double v, double origin, int count) const;
 
     std::vector<int> cellStart_;  // per cell, the first slot in slots_; one extra at the end
-    // Copies of the items grouped by cell, so a visit reads contiguous memory; an item that
-    // spans several cells stands in each, and `index` lets a visit report it once.
+    // Copies of the items grouped by cell, so a visit reads contiguous memory and nothing else;
+    // an item that spans several cells stands in each, and `index` lets a visit report it once.
     struct Slot {
         Item item;
         int index;
     };
     std::vector<Slot> slots_;
-    std::vector<int> fill_;       // scratch for build: the next free slot of each cell
+    std::vector<int> fill_;  // scratch for build: the next free slot of each cell
     struct CellRange {
         int x0, y0, x1, y1;
     };
     std::vector<CellRange> ranges_;  // scratch for build: each item's cells
-    std::vector<unsigned> seen_;  // per item, the stamp of the last visit that reported it
+    std::vector<unsigned> seen_;     // per item, the stamp of the last visit that reported it
     unsigned stamp_ = 0;
     double originX_ = 0, originY_ = 0, cell_ = 64, inverseCell_ = 1.0 / 64;
     int nx_ = 0, ny_ = 0;
@@ -66,7 +67,11 @@ void ContactGrid::visit(const Box& box, F&& f) {
             for (int s = cellStart_[static_cast<size_t>(c)];
                  s < cellStart_[static_cast<size_t>(c) + 1]; ++s) {
                 const Slot& slot = slots_[static_cast<size_t>(s)];
-                if (!slot.item.box.overlaps(box)) continue;
+                // Without the short cut of &&: a crowd's boxes make those branches a coin toss.
+                const Box& o = slot.item.box;
+                if (!((o.left < box.right) & (box.left < o.right) & (o.top < box.bottom) &
+                      (box.top < o.bottom)))
+                    continue;
                 auto i = static_cast<size_t>(slot.index);
                 if (seen_[i] == stamp_) continue;
                 seen_[i] = stamp_;

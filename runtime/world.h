@@ -242,7 +242,7 @@ class World {
     std::vector<std::vector<std::pair<EntityId, Entity*>>> contactCandidates_;
     ContactGrid contactGrid_;
     std::vector<ContactGrid::Item> contactItems_;
-    std::vector<bool> isContactTarget_;  // per kind: named by some kind's contacts
+    std::vector<bool> isContactTarget_;       // per kind: named by some kind's contacts
     std::vector<KindId> contactTargetKinds_;  // those kinds
     DrawList draws_;
     DrawState drawState_;
