@@ -174,6 +174,8 @@ class World {
     // How many entities a query of s may have to ask at most: a scan of them all is its
     // fallback when the cells to read would cost more.
     long candidatesOf(Selector s) const;
+    // The list by kind or by family that holds exactly the entities of s, if there is one.
+    const std::vector<Entity*>* listOf(Selector s) const;
     void compact();
     bool pointerOver(Entity& e) const;
     void noteMoved(Entity& e);
@@ -209,7 +211,8 @@ class World {
     std::string screen_;
 
     std::vector<std::unique_ptr<Entity>> entities_;  // creation order, dead ones until compact
-    std::vector<EntityId> ids_;  // entities_'s ids, ascending: get() searches it
+    std::vector<EntityId> ids_;                   // entities_'s ids, ascending: get() searches it
+    mutable std::array<size_t, 256> getCache_{};  // by id: where get() last found it
     std::vector<std::vector<Entity*>> byKind_;
     // Per handler bit, the entities whose kind defines it, so a phase reads only those.
     std::array<std::vector<Entity*>, kHandlerBits> byHandler_;
@@ -313,16 +316,17 @@ KindId World::defineKind(const std::string& name, KindSetup setup,
     return id;
 }
 
+inline const std::vector<Entity*>* World::listOf(Selector s) const {
+    if (s.kind >= 0) return &byKind_[static_cast<size_t>(s.kind)];
+    if ((s.family & (s.family - 1)) == 0)
+        return &byFamily_[static_cast<size_t>(__builtin_ctzll(s.family))];
+    return nullptr;  // several families: no list holds exactly them
+}
+
 template <class F>
 void World::forEach(Selector s, F&& f) const {
     if (!s.valid()) return;
-    const std::vector<Entity*>* list = nullptr;
-    if (s.kind >= 0) {
-        list = &byKind_[static_cast<size_t>(s.kind)];
-    } else if ((s.family & (s.family - 1)) == 0) {
-        list = &byFamily_[static_cast<size_t>(__builtin_ctzll(s.family))];
-    }
-    if (list) {
+    if (const std::vector<Entity*>* list = listOf(s)) {
         // Index loop: f may create entities, which appends to the list.
         size_t n = list->size();
         for (size_t i = 0; i < n; ++i) {

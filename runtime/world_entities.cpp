@@ -100,19 +100,24 @@ void World::applyDestroys(size_t from) {
 }
 
 Entity* World::get(EntityId id) const {
-    // A branch-free binary search: the ids are ascending, and a handler looks up its target
-    // every frame.
-    size_t n = ids_.size();
-    if (n == 0) return nullptr;
-    const EntityId* base = ids_.data();
-    while (n > 1) {
-        const size_t half = n / 2;
-        base = base[half] < id ? base + half : base;
-        n -= half;
+    // Handlers look up the same few targets frame after frame: a small cache of where each id
+    // was found answers most of them; it is checked against ids_, so compaction needs no care.
+    size_t& cached = getCache_[static_cast<size_t>(id) % getCache_.size()];
+    if (cached >= ids_.size() || ids_[cached] != id) {
+        // A branch-free binary search over the ascending ids.
+        size_t n = ids_.size();
+        if (n == 0) return nullptr;
+        const EntityId* base = ids_.data();
+        while (n > 1) {
+            const size_t half = n / 2;
+            base = base[half] < id ? base + half : base;
+            n -= half;
+        }
+        base += *base < id;
+        if (base == ids_.data() + ids_.size() || *base != id) return nullptr;
+        cached = static_cast<size_t>(base - ids_.data());
     }
-    base += *base < id;
-    if (base == ids_.data() + ids_.size() || *base != id) return nullptr;
-    Entity* e = entities_[static_cast<size_t>(base - ids_.data())].get();
+    Entity* e = entities_[cached].get();
     return e->alive() ? e : nullptr;
 }
 
@@ -127,11 +132,16 @@ Selector World::sel(std::string_view name) const {
 }
 
 Entity* World::first(Selector s) const {
-    Entity* found = nullptr;
-    forEach(s, [&](Entity& e) {
-        if (!found) found = &e;
-    });
-    return found;
+    if (!s.valid()) return nullptr;
+    const std::vector<Entity*>* list = listOf(s);
+    if (list) {
+        for (Entity* e : *list)
+            if (e->alive()) return e;
+        return nullptr;
+    }
+    for (const auto& e : entities_)
+        if (e->alive() && e->is(s)) return e.get();
+    return nullptr;
 }
 
 int World::count(Selector s) const {
