@@ -100,10 +100,9 @@ void Entity::startRoad(RoadId road, double speed) {
 void Entity::setRoadPosition(double p) {
     roadPosition_ = std::clamp(p, 0.0, 1.0);
     if (road_ == kNoRoad) return;
-    const Road& r = world_->roads().get(road_);
-    RoadPoint pt = r.pointAt(roadPosition_);
-    direction_ = r.directionAt(roadPosition_);
-    setPosition(pt.x, pt.y);
+    const Road::Place place = world_->roads().get(road_).placeAt(roadPosition_);
+    direction_ = place.direction;
+    setPosition(place.point.x, place.point.y);
 }
 
 void Entity::setTimer(int timer, double frames) {

@@ -15,6 +15,8 @@ Road::Road(std::string name, std::vector<RoadPoint> points)
     for (size_t i = 1; i < points_.size(); ++i) {
         length_ += pointDistance(points_[i - 1].x, points_[i - 1].y, points_[i].x, points_[i].y);
         cumulative_.push_back(length_);
+        directions_.push_back(
+            pointDirection(points_[i - 1].x, points_[i - 1].y, points_[i].x, points_[i].y));
     }
 }
 
@@ -26,18 +28,21 @@ size_t Road::segmentAt(double distance) const {
 }
 
 RoadPoint Road::pointAt(double position) const {
+    return placeAt(position).point;
+}
+
+double Road::directionAt(double position) const {
+    return directions_[segmentAt(std::clamp(position, 0.0, 1.0) * length_)];
+}
+
+Road::Place Road::placeAt(double position) const {
     double d = std::clamp(position, 0.0, 1.0) * length_;
     size_t i = segmentAt(d);
     double span = cumulative_[i + 1] - cumulative_[i];
     double t = span > 0 ? (d - cumulative_[i]) / span : 0;
     const auto& a = points_[i];
     const auto& b = points_[i + 1];
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-double Road::directionAt(double position) const {
-    size_t i = segmentAt(std::clamp(position, 0.0, 1.0) * length_);
-    return pointDirection(points_[i].x, points_[i].y, points_[i + 1].x, points_[i + 1].y);
+    return {{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, directions_[i]};
 }
 
 RoadId Roads::add(std::string name, std::vector<RoadPoint> points) {

@@ -24,12 +24,19 @@ class Road {
     RoadPoint pointAt(double position) const;
     // The road's direction in degrees where `position` lies.
     double directionAt(double position) const;
+    // Both at once, as a walker on the road needs them every frame.
+    struct Place {
+        RoadPoint point;
+        double direction;
+    };
+    Place placeAt(double position) const;
 
   private:
     size_t segmentAt(double distance) const;
     std::string name_;
     std::vector<RoadPoint> points_;
     std::vector<double> cumulative_;  // distance from the first point to each point
+    std::vector<double> directions_;  // of each segment, worked out once
     double length_ = 0;
 };
 

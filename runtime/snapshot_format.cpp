@@ -420,7 +420,6 @@ void SnapshotAccess::commit(World& w, Image& image) {
     w.discardAll();
     w.clearIndexes();
     w.entities_.clear();
-    w.deadSinceCompact_ = 0;
     w.pendingScreen_.clear();
     w.pendingRestart_ = false;
 

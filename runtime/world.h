@@ -180,6 +180,7 @@ class World {
     bool pointerOver(Entity& e) const;
     void noteMoved(Entity& e);
     void noteTimed(Entity& e);
+    void noteDead(Entity& e);
     // Enters an entity put in entities_ into the lists by id, kind, family and handler.
     void index(Entity& e);
     // Empties every list of entities (the entities themselves stay in entities_).
@@ -222,6 +223,9 @@ class World {
     bool timersRunning_ = false;
     // Entities destroyed since the last compaction; none, and compact() has nothing to do.
     size_t deadSinceCompact_ = 0;
+    // The kinds those were of: only their lists need tidying.
+    std::vector<KindId> kindsWithDead_;
+    std::vector<bool> kindHasDead_;
     // Per kind, its layer's place among the layers in use, for bucketing the draw.
     std::vector<size_t> drawBucketOfKind_;
     std::vector<std::vector<Entity*>> byFamily_;

@@ -60,6 +60,9 @@ void World::clearIndexes() {
     for (auto& list : byHandler_) list.clear();
     timed_.clear();
     timedCursor_ = 0;
+    for (KindId k : kindsWithDead_) kindHasDead_[static_cast<size_t>(k)] = false;
+    kindsWithDead_.clear();
+    deadSinceCompact_ = 0;
     movedSinceFlush_.clear();
 }
 
@@ -77,11 +80,21 @@ void World::noteTimed(Entity& e) {
     if (timersRunning_ && place <= timedCursor_) ++timedCursor_;
 }
 
+void World::noteDead(Entity& e) {
+    ++deadSinceCompact_;
+    const auto k = static_cast<size_t>(e.kind_);
+    if (kindHasDead_.size() <= k) kindHasDead_.resize(k + 1, false);
+    if (!kindHasDead_[k]) {
+        kindHasDead_[k] = true;
+        kindsWithDead_.push_back(e.kind_);
+    }
+}
+
 void World::destroy(Entity& e) {
     if (!e.alive_) return;
     if (handlerDepth_ == 0) {
         e.alive_ = false;
-        ++deadSinceCompact_;
+        noteDead(e);
         grid_.remove(e);
         return;
     }
@@ -93,7 +106,7 @@ void World::applyDestroys(size_t from) {
         Entity* e = pendingDestroy_[i];
         if (!e->alive_) continue;
         e->alive_ = false;
-        ++deadSinceCompact_;
+        noteDead(*e);
         grid_.remove(*e);
     }
     pendingDestroy_.resize(from);

@@ -251,9 +251,20 @@ void World::compact() {
     auto tidy = [&](std::vector<Entity*>& list) {
         list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     };
-    for (auto& list : byKind_) tidy(list);
-    for (auto& list : byFamily_) tidy(list);
-    for (auto& list : byHandler_) tidy(list);
+    // Only the lists the dead were in.
+    FamilyMask families = 0;
+    std::uint32_t handlers = 0;
+    for (KindId k : kindsWithDead_) {
+        kindHasDead_[static_cast<size_t>(k)] = false;
+        tidy(byKind_[static_cast<size_t>(k)]);
+        families |= kinds_.info(k).families;
+        handlers |= kinds_.info(k).handlers;
+    }
+    kindsWithDead_.clear();
+    for (FamilyMask f = families; f; f &= f - 1)
+        tidy(byFamily_[static_cast<size_t>(__builtin_ctzll(f))]);
+    for (std::uint32_t h = handlers; h; h &= h - 1)
+        tidy(byHandler_[static_cast<size_t>(__builtin_ctz(h))]);
     tidy(movedSinceFlush_);
     size_t kept = 0;
     for (size_t i = 0; i < entities_.size(); ++i) {

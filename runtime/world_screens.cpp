@@ -30,7 +30,7 @@ void World::discardAll() {
     for (auto& e : entities_) {
         if (!e->alive_) continue;
         e->alive_ = false;
-        ++deadSinceCompact_;
+        noteDead(*e);
     }
     grid_.clear();
     for (auto& e : entities_) e->gridPlace_ = Entity::GridPlace::None;
