@@ -33,6 +33,7 @@ void World::phaseContacts() {
     if (items.empty()) return;
     contactGrid_.build(items);
 
+    const size_t deadBefore = deadSinceCompact_;
     // Those made by a contact handler wait for the next frame.
     const size_t n = seekers.size();
     std::vector<std::vector<std::pair<EntityId, Entity*>>>& found = contactCandidates_;
@@ -66,7 +67,9 @@ void World::phaseContacts() {
             for (const auto& partner : partners) {
                 Entity* b = partner.second;
                 if (!a->alive()) break;
-                if (!b->alive()) continue;
+                // Every partner was alive when gathered: while nothing has died since, none
+                // needs reading to know it still is.
+                if (deadSinceCompact_ != deadBefore && !b->alive()) continue;
                 run(*a, [&] { a->onContact(*b); });
             }
         }
