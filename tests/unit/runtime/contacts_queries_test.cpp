@@ -11,9 +11,11 @@ namespace {
 struct Bumper : tr::Entity {
     static inline std::multiset<std::pair<int, int>>* pairs = nullptr;
     bool destroyOnContact = false;
+    bool destroyOther = false;
     void onContact(tr::Entity& other) override {
         pairs->emplace(id(), other.id());
         if (destroyOnContact) destroy();
+        if (destroyOther) other.destroy();
     }
 };
 struct Target : tr::Entity {};
@@ -64,6 +66,20 @@ TEST_F(Contacts, AnEntityRemovedByItsContactGetsNoFurtherContacts) {
     tw.step();
     std::multiset<std::pair<int, int>> want = {{bid, first}};
     EXPECT_EQ(pairs, want);
+}
+
+TEST_F(Contacts, APartnerRemovedByAnEarlierContactIsNotMetAgain) {
+    auto& w = tw.world();
+    auto* first = static_cast<Bumper*>(w.create("bumper", 100, 100));
+    first->destroyOther = true;
+    w.create("bumper", 102, 100);
+    int target = w.create("target", 104, 100)->id();
+    int alsoRemoved = w.create("target", 98, 100)->id();
+    tw.step();
+    // The first bumper meets both targets and removes them; the later one meets neither.
+    std::multiset<std::pair<int, int>> want = {{first->id(), target}, {first->id(), alsoRemoved}};
+    EXPECT_EQ(pairs, want);
+    EXPECT_EQ(w.count("targets"), 0);
 }
 
 TEST_F(Contacts, QueriesFindNearestCoveringAndOverlapping) {
