@@ -14,17 +14,29 @@ void Globals::declare(const std::string& name, double initial) {
 }
 
 bool Globals::has(std::string_view name) const {
-    return index_.count(std::string(name)) != 0;
+    return index_.find(name) != index_.end();
+}
+
+void Globals::undeclared(std::string_view name) {
+    std::fprintf(stderr, "turret-road: undeclared game-wide value '%.*s'\n",
+                 static_cast<int>(name.size()), name.data());
+    std::abort();
+}
+
+void Globals::emptySlot() {
+    std::fprintf(stderr, "turret-road: undeclared game-wide value (through an empty slot)\n");
+    std::abort();
 }
 
 double& Globals::operator[](std::string_view name) {
-    auto it = index_.find(std::string(name));
-    if (it == index_.end()) {
-        std::fprintf(stderr, "turret-road: undeclared game-wide value '%.*s'\n",
-                     static_cast<int>(name.size()), name.data());
-        std::abort();
-    }
+    auto it = index_.find(name);
+    if (it == index_.end()) undeclared(name);
     return values_[it->second];
+}
+
+Globals::Slot Globals::slot(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? Slot{} : Slot{static_cast<std::uint32_t>(it->second)};
 }
 
 void Globals::keepOnLoad(std::string_view name) {
@@ -33,7 +45,7 @@ void Globals::keepOnLoad(std::string_view name) {
 }
 
 bool Globals::keptOnLoad(std::string_view name) const {
-    auto it = index_.find(std::string(name));
+    auto it = index_.find(name);
     return it != index_.end() && keptOnLoad_[it->second];
 }
 
