@@ -79,7 +79,7 @@ void Controller::onTimer(int timer) {
 
 void Controller::onEndFrame() {
     // Runs once, when lives first reach zero; a leak during the delay does not restart it.
-    if (!gameOverDone_ && world().globals()["lives"] <= 0) gameOver();
+    if (!gameOverDone_ && world().globals().at(slots().lives) <= 0) gameOver();
 }
 
 void Controller::fields(tr::FieldVisitor& v) {

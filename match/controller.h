@@ -1,9 +1,14 @@
 #pragma once
 // The match controller of every battlefield: one class, its difficulty's row deciding the
 // constants and the order of the work in its update.
+#include <array>
+#include <optional>
+
 #include "match/difficulty.h"
 #include "match/wave_rules.h"
 #include "match_state/match_controller.h"
+#include "profile/achievement_rules.h"
+#include "runtime/globals.h"
 #include "runtime/kind.h"
 
 namespace game {
@@ -26,17 +31,32 @@ class Controller final : public MatchController {
     // Starts the next wave with `rule`, as every path does.
     void advanceWave(const waves::AdvanceRule& rule);
 
+    // The profile records a record step may raise.
+    static constexpr size_t kRecordCount = 8;
+
   private:
+    // The game-wide values the update reaches every frame, found by name once.
+    struct Slots {
+        explicit Slots(const tr::Globals& g);
+        profile::AchievementSlots achievements;
+        // Per record step, in their order: the record and the value it is compared with.
+        std::array<tr::Globals::Slot, kRecordCount> records, candidates;
+        tr::Globals::Slot gonextwave, sendwave, goldinmatch, ee, waveach, lives;
+    };
+    // Found at the first use, not at creation: a loaded controller runs no creation.
+    const Slots& slots();
+
     void runStep(UpdateStep step);
     void runWaveClock();
     void clearSelectionOnPress(bool left);
     void gameOver();
     void armRaidTimer(int timer, bool first);
-    waves::WaveCounters counters() const;
+    waves::WaveCounters counters();
     void store(const waves::WaveCounters& c);
 
     const DifficultyRow* row_;
     bool gameOverDone_ = false;
+    std::optional<Slots> slots_;
 };
 
 // Registers the four controller kinds.

@@ -10,7 +10,7 @@ namespace game {
 void Controller::onDraw(tr::Draw& d) {
     static const tr::SpriteId money_icon = tr::spriteId("sprMoney");
     static const tr::SpriteId shield_icon = tr::spriteId("sprShield");
-    const double lives = world().globals()["lives"];
+    const double lives = world().globals().at(slots().lives);
     d.sprite(money_icon, frame, 40, 5, 0.6, 0.6, 0, tr::colors::white, 1);
     d.setColor(tr::colors::white);
     d.setAlpha(1);

@@ -2,6 +2,8 @@
 // lead to.
 #include "match/controller.h"
 
+#include <iterator>
+
 #include "common/layout.h"
 #include "match/game_scripts.h"
 #include "profile/achievement_rules.h"
@@ -101,24 +103,45 @@ const AchievementStep* achievementStep(UpdateStep step) {
     return nullptr;
 }
 
-double recordCandidate(const Controller& c, RecordSource source) {
-    const tr::Globals& g = c.world().globals();
+// The name of the value a record step compares with its record (easy's gold aside).
+const char* candidateName(RecordSource source) {
     switch (source) {
         case RecordSource::WavesReached:
-            return g.get("waveach");
+            return "waveach";
         case RecordSource::GoldThisMatch:
-            return c.row().difficulty == Difficulty::Easy ? c.money : g.get("goldinmatch");
+            return "goldinmatch";
         case RecordSource::SoldiersKilled:
-            return g.get("soldiercounter");
+            return "soldiercounter";
         case RecordSource::ElitesKilled:
-            return g.get("elitecounter");
+            return "elitecounter";
         case RecordSource::BossesKilled:
-            return g.get("bosscounter");
+            return "bosscounter";
     }
-    return 0;
+    return "";
 }
 
+static_assert(std::size(kRecordSteps) == Controller::kRecordCount);
+
 }  // namespace
+
+Controller::Slots::Slots(const tr::Globals& g)
+    : achievements(g),
+      gonextwave(g.slot("gonextwave")),
+      sendwave(g.slot("sendwave")),
+      goldinmatch(g.slot("goldinmatch")),
+      ee(g.slot("ee")),
+      waveach(g.slot("waveach")),
+      lives(g.slot("lives")) {
+    for (size_t i = 0; i < kRecordCount; ++i) {
+        records[i] = g.slot(kRecordSteps[i].record);
+        candidates[i] = g.slot(candidateName(kRecordSteps[i].source));
+    }
+}
+
+const Controller::Slots& Controller::slots() {
+    if (!slots_) slots_.emplace(world().globals());
+    return *slots_;
+}
 
 void Controller::onUpdate() {
     for (UpdateStep step : row_->order) runStep(step);
@@ -131,12 +154,18 @@ void Controller::onKeyPress(tr::Key key) {
 void Controller::runStep(UpdateStep step) {
     tr::World& w = world();
     tr::Globals& g = w.globals();
+    const Slots& s = slots();
     if (const RecordStep* r = recordStep(step)) {
-        profile::updateRecord(w, r->record, r->key, recordCandidate(*this, r->source));
+        const size_t i = static_cast<size_t>(r - kRecordSteps);
+        // Easy compares its own gold, the others the copy made earlier in the update.
+        const bool ownGold =
+            r->source == RecordSource::GoldThisMatch && row_->difficulty == Difficulty::Easy;
+        const double candidate = ownGold ? money : g.at(s.candidates[i]);
+        profile::updateRecord(w, s.records[i], r->key, candidate);
         return;
     }
     if (const AchievementStep* a = achievementStep(step)) {
-        profile::testAchievement(w, a->achievement);
+        profile::testAchievement(w, a->achievement, s.achievements);
         return;
     }
     switch (step) {
@@ -157,20 +186,20 @@ void Controller::runStep(UpdateStep step) {
             if (w.input().joystickButton1 && wave_enemies == 0) advanceWave(row_->joystick);
             break;
         case UpdateStep::NextWaveRequest:
-            if (g["gonextwave"] == 1) {
+            if (g.at(s.gonextwave) == 1) {
                 if (wave_enemies == 0) advanceWave(row_->request);
                 // A request that cannot act is dropped, not kept for later.
-                g["gonextwave"] = 0;
+                g.at(s.gonextwave) = 0;
             }
             break;
         case UpdateStep::CopyWave:
-            g["sendwave"] = wave;
+            g.at(s.sendwave) = wave;
             break;
         case UpdateStep::CopyGold:
-            g["goldinmatch"] = money;
+            g.at(s.goldinmatch) = money;
             break;
         case UpdateStep::ExactGold5000Achievement:
-            profile::testExactGold(w, money);
+            profile::testExactGold(w, money, s.achievements);
             break;
         default:
             break;
@@ -194,9 +223,10 @@ void Controller::clearSelectionOnPress(bool left) {
     deselectTurrets(w);
 }
 
-waves::WaveCounters Controller::counters() const {
+waves::WaveCounters Controller::counters() {
     const tr::Globals& g = world().globals();
-    return {hax, wave, wave_time, wave_enemies, g.get("ee"), g.get("waveach")};
+    const Slots& s = slots();
+    return {hax, wave, wave_time, wave_enemies, g.at(s.ee), g.at(s.waveach)};
 }
 
 void Controller::store(const waves::WaveCounters& c) {
@@ -204,8 +234,10 @@ void Controller::store(const waves::WaveCounters& c) {
     wave = c.wave;
     wave_time = c.wave_time;
     wave_enemies = c.wave_enemies;
-    world().globals()["ee"] = c.ee;
-    world().globals()["waveach"] = c.waveach;
+    tr::Globals& g = world().globals();
+    const Slots& s = slots();
+    g.at(s.ee) = c.ee;
+    g.at(s.waveach) = c.waveach;
 }
 
 void Controller::advanceWave(const waves::AdvanceRule& rule) {

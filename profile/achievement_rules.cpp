@@ -49,16 +49,39 @@ constexpr std::array<Rule, static_cast<size_t>(A::Count)> kRules = {{
 
 static_assert(rowsFollowEnum(kRules, &Rule::id), "one rule per Achievement, in its order");
 
+constexpr const char* kExactGoldKey = "Ach7";
+
+// Grants the achievement whose mirror is `mirror` and key `key`, as grant() does.
+void grantInto(tr::World& world, double& mirror, const char* key, const char* toastKind) {
+    if (mirror != 0) return;
+    mirror = 1;
+    writeKey(world, "Achievements", key, 1);
+    world.create(toastKind, kToastX, kToastY);
+}
+
 }  // namespace
 
-MatchProgress matchProgress(const tr::Globals& g) {
-    return {.waveach = g.get("waveach"),
-            .goldinmatch = g.get("goldinmatch"),
-            .redturretach = g.get("redturretach"),
-            .blueturretach = g.get("blueturretach"),
-            .greenturretach = g.get("greenturretach"),
-            .stunturretach = g.get("stunturretach"),
-            .upgradeach = g.get("upgradeach")};
+AchievementSlots::AchievementSlots(const tr::Globals& g)
+    : waveach(g.slot("waveach")),
+      goldinmatch(g.slot("goldinmatch")),
+      redturretach(g.slot("redturretach")),
+      blueturretach(g.slot("blueturretach")),
+      greenturretach(g.slot("greenturretach")),
+      stunturretach(g.slot("stunturretach")),
+      upgradeach(g.slot("upgradeach")),
+      exactGold(g.slot(kExactGoldKey)) {
+    for (const AchievementRow& row : achievements())
+        mirrors[static_cast<size_t>(row.id)] = g.slot(row.key);
+}
+
+MatchProgress matchProgress(const tr::Globals& g, const AchievementSlots& s) {
+    return {.waveach = g.at(s.waveach),
+            .goldinmatch = g.at(s.goldinmatch),
+            .redturretach = g.at(s.redturretach),
+            .blueturretach = g.at(s.blueturretach),
+            .greenturretach = g.at(s.greenturretach),
+            .stunturretach = g.at(s.stunturretach),
+            .upgradeach = g.at(s.upgradeach)};
 }
 
 bool conditionHolds(Achievement a, const MatchProgress& p) {
@@ -67,11 +90,7 @@ bool conditionHolds(Achievement a, const MatchProgress& p) {
 }
 
 void grant(tr::World& world, const char* key, const char* toastKind) {
-    double& value = world.globals()[key];
-    if (value != 0) return;
-    value = 1;
-    writeKey(world, "Achievements", key, 1);
-    world.create(toastKind, kToastX, kToastY);
+    grantInto(world, world.globals()[key], key, toastKind);
 }
 
 void grant(tr::World& world, Achievement a) {
@@ -79,15 +98,18 @@ void grant(tr::World& world, Achievement a) {
     grant(world, row.key, row.toastKind);
 }
 
-void testAchievement(tr::World& world, Achievement a) {
-    if (conditionHolds(a, matchProgress(world.globals()))) grant(world, a);
+void testAchievement(tr::World& world, Achievement a, const AchievementSlots& s) {
+    tr::Globals& g = world.globals();
+    if (!conditionHolds(a, matchProgress(g, s))) return;
+    const AchievementRow& row = achievementRow(a);
+    grantInto(world, g.at(s.mirrors[static_cast<size_t>(a)]), row.key, row.toastKind);
 }
 
-void testExactGold(tr::World& world, double money) {
-    double& value = world.globals()["Ach7"];
+void testExactGold(tr::World& world, double money, const AchievementSlots& s) {
+    double& value = world.globals().at(s.exactGold);
     if (value != 0 || money != 5000) return;
     value = 1;
-    writeKey(world, "Achievements", "Ach7", 1);
+    writeKey(world, "Achievements", kExactGoldKey, 1);
     world.dialogs().message("$5000 aquired in one match (Ach 7)");
 }
 

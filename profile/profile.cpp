@@ -56,8 +56,8 @@ void keepMirrorsOnLoad(tr::World& world) {
     for (const Key& k : kStatistics) world.globals().keepOnLoad(k.mirror);
 }
 
-void updateRecord(tr::World& world, const char* mirror, const char* key, double candidate) {
-    double& r = world.globals()[mirror];
+void updateRecord(tr::World& world, tr::Globals::Slot mirror, const char* key, double candidate) {
+    double& r = world.globals().at(mirror);
     if (!(r < candidate)) return;
     r = candidate;
     writeKey(world, "Statistics", key, r);

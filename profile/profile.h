@@ -15,6 +15,6 @@ void readStatistics(tr::World& world);
 // Marks the 22 mirrors as values a loaded game leaves as they are.
 void keepMirrorsOnLoad(tr::World& world);
 // If the mirror is below the candidate: the mirror becomes it and the key is written.
-void updateRecord(tr::World& world, const char* mirror, const char* key, double candidate);
+void updateRecord(tr::World& world, tr::Globals::Slot mirror, const char* key, double candidate);
 
 }  // namespace game::profile
