@@ -8,8 +8,15 @@
 #include "runtime/geometry.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
+#include "turrets/turret_rules.h"
 
 namespace game {
+
+Turret::Turret(const TurretKind& kind)
+    : kind_(kind),
+      idleSprite_(tr::spriteId(kind.idleSprite)),
+      attackSprite_(tr::spriteId(kind.attackSprite)),
+      baseSprite_(tr::spriteId(kind.baseSprite)) {}
 
 void Turret::fields(tr::FieldVisitor& v) {
     v.field("firing", firing);
@@ -129,7 +136,8 @@ void Turret::aimAndFire() {
     if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
     resolveKinds();
     const tr::Selector enemies = enemies_;
-    if (!w.first(enemies)) return;
+    // An enemy held as the target already shows that there is one.
+    if (!(current && current->is(enemies)) && !w.first(enemies)) return;
     if (targeting != kTargetChoiceNames[0]) {
         // The player's choice looks again every frame, so a better enemy in range takes over.
         if (tr::Entity* best =
@@ -148,7 +156,7 @@ void Turret::aimAndFire() {
         target = current ? current->ref() : tr::EntityRef{};
     }
     if (!current) return;
-    if (tr::pointDistance(x(), y(), current->x(), current->y()) > stats.range) {
+    if (beyondRange(x(), y(), current->x(), current->y(), stats.range)) {
         target = {};
         return;
     }
@@ -159,7 +167,7 @@ void Turret::fire(tr::Entity& enemy) {
     tr::World& w = world();
     firing = 1;
     tr::Entity* shot = w.create(kind_.projectile, x(), y());
-    setSprite(tr::spriteId(kind_.attackSprite));
+    setSprite(attackSprite_);
     double distance = tr::pointDistance(x(), y(), enemy.x(), enemy.y());
     AimPoint aim = leadAim(enemy.x(), enemy.y(), enemy.roadSpeed, enemy.direction(), distance);
     double damage = stats.mindamage + std::floor(w.random().upTo(stats.difference));
@@ -193,12 +201,12 @@ void Turret::onEndFrame() {
 }
 
 void Turret::onAnimationEnd() {
-    setSprite(tr::spriteId(kind_.idleSprite));
+    setSprite(idleSprite_);
 }
 
 void Turret::onDraw(tr::Draw& d) {
     if (active == 0) {
-        d.sprite(tr::spriteId(kind_.idleSprite), 0, x(), y(), 1, 1, 0,
+        d.sprite(idleSprite_, 0, x(), y(), 1, 1, 0,
                  coll_path == 1 ? tr::colors::red : tr::colors::white, 0.75);
         d.setColor(tr::colors::white);
         d.setAlpha(0.75);
@@ -206,7 +214,7 @@ void Turret::onDraw(tr::Draw& d) {
         d.setAlpha(1);
         return;
     }
-    d.sprite(tr::spriteId(kind_.baseSprite), frame, x(), y());
+    d.sprite(baseSprite_, frame, x(), y());
     if (selected == 0) {
         d.sprite(sprite(), frame, x(), y(), 1, 1, angle);
     } else {

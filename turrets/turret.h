@@ -10,7 +10,7 @@ namespace game {
 class Turret : public tr::Entity {
   public:
     // A turret of the kind that `kind` describes.
-    explicit Turret(const TurretKind& kind) : kind_(kind) {}
+    explicit Turret(const TurretKind& kind);
 
     double firing = 0;        // cooldown counter; 0 means ready
     tr::EntityRef target;     // the enemy aimed at
@@ -48,6 +48,8 @@ class Turret : public tr::Entity {
     void stepPulse();
 
     const TurretKind& kind_;
+    // Its kind's looks, found by name once: every frame draws them.
+    tr::SpriteId idleSprite_, attackSprite_, baseSprite_;
     // Resolved once: the placement test and the aim ask for them every frame.
     void resolveKinds();
     tr::Selector pathMarkers_, turrets_, enemies_;

@@ -45,6 +45,20 @@ double framesBetweenShots(double rate) {
     return std::max(0.0, frames);
 }
 
+bool beyondRange(double x1, double y1, double x2, double y2, double range) {
+    // The distance is never below the longer side nor above the sum of the sides, and hypot is
+    // off by at most an ulp: the margin keeps both shortcuts on the same side of the range as
+    // the distance itself. A range below 1 (or not a number) and anything near the edge are
+    // measured.
+    if (range >= 1) {
+        constexpr double kMargin = 1 + 1e-12;
+        const double dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1);
+        if (dx > range * kMargin || dy > range * kMargin) return true;
+        if ((dx + dy) * kMargin <= range) return false;
+    }
+    return tr::pointDistance(x1, y1, x2, y2) > range;
+}
+
 AimPoint leadAim(double tx, double ty, double roadSpeed, double direction, double distance) {
     double t = distance / kLeadDivisor;
     double rad = direction * tr::kPi / 180.0;

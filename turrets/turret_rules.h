@@ -41,6 +41,10 @@ double sellRefund(double price);
 // (it fires every frame), infinity for 0 or not a number (it never fires again).
 double framesBetweenShots(double rate);
 
+// Whether (x2, y2) is further than `range` from (x1, y1) by tr::pointDistance: always its
+// answer, without the distance itself where the two sides alone settle it.
+bool beyondRange(double x1, double y1, double x2, double y2, double range);
+
 // Where a shot aims at a target at (tx, ty) moving at `roadSpeed` toward `direction` degrees,
 // `distance` pixels from the turret.
 struct AimPoint {

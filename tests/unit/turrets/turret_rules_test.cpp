@@ -1,9 +1,12 @@
 // The turret's arithmetic: upgrade step, refund, cadence and lead, against the turret table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
+#include "runtime/geometry.h"
 #include "turrets/turret_kinds.h"
 #include "turrets/turret_rules.h"
 
@@ -191,6 +194,57 @@ TEST(Lead, AimsAheadAlongTheTargetsDirection) {
         EXPECT_NEAR(a.x, c.ax, 1e-9);
         EXPECT_NEAR(a.y, c.ay, 1e-9);
     }
+}
+
+// The range test takes shortcuts; its answer must be the measured distance's, bit for bit, at
+// the very edge of the range too.
+TEST(Range, BeyondRangeAnswersAsTheMeasuredDistance) {
+    auto measured = [](double x1, double y1, double x2, double y2, double range) {
+        return tr::pointDistance(x1, y1, x2, y2) > range;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double x1, y1, x2, y2, range;
+    } cases[] = {
+        {0, 0, 3, 4, 5},
+        {0, 0, 3, 4, std::nextafter(5.0, 0.0)},
+        {0, 0, 3, 4, std::nextafter(5.0, 9.0)},
+        {10, 10, 140, 10, 130},
+        {10, 10, 10, std::nextafter(140.0, 200.0), 130},
+        {100, 100, 100, 100, 0},
+        {100, 100, 101, 100, 0},
+        {0, 0, 0.3, 0.4, 0.5},
+        {0, 0, 1, 1, -1},
+        {0, 0, 1, 1, nan},
+        {0, 0, 1, 1, inf},
+        {0, 0, inf, 1, 130},
+        {0, 0, nan, 1, 130},
+        {0, 0, inf, 1, inf},
+        {0, 0, 1e308, 1e308, inf},
+        {0, 0, 1e308, 1e308, 1e308},
+        {5e-324, 0, 0, 5e-324, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game::beyondRange(c.x1, c.y1, c.x2, c.y2, c.range),
+                  measured(c.x1, c.y1, c.x2, c.y2, c.range))
+            << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " range " << c.range;
+
+    // Points scattered about the edge of the turrets' ranges, and some right on it.
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> angle(0, 2 * tr::kPi), near(-1e-9, 1e-9);
+    std::uniform_real_distribution<double> spot(0, 800);
+    int disagreements = 0;
+    for (double range : {90.0, 130.0, 139.0, 145.0, 96.3, 1.0, 2.5}) {
+        for (int i = 0; i < 20000; ++i) {
+            const double x = spot(rng), y = spot(rng), a = angle(rng);
+            const double r = range * (1 + (i % 2 ? near(rng) : 0));
+            const double tx = x + r * std::cos(a), ty = y - r * std::sin(a);
+            if (game::beyondRange(x, y, tx, ty, range) != measured(x, y, tx, ty, range))
+                ++disagreements;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
 }
 
 TEST(BlockingContacts, LeavesOutNamesThatAreNotDeclared) {
