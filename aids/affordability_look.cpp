@@ -26,7 +26,7 @@ void AffordabilityLook::afterEntityDraw(tr::World& world, const tr::Entity& e, t
                                         std::size_t first) {
     const Role role = roles_.of(world, e.kind());
     if (role != Role::BuildButton && role != Role::ShopButton && role != Role::Upgrade) return;
-    const game::MatchController* c = game::matchController(world);
+    const game::MatchController* c = controller_.find(world);
     const double price = priceOf(e);
     if (c && price >= 0 && c->money < price) tintSprites(ops, first, kDimTint);
 }

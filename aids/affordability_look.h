@@ -3,6 +3,7 @@
 // dimmed while the gold is short of their price, and lit again the frame it is enough (the
 // upgrade button also while its turret is at the top level).
 #include "aids/kind_roles.h"
+#include "match_state/match_controller.h"
 #include "runtime/frame_hooks.h"
 
 namespace aids {
@@ -14,6 +15,7 @@ class AffordabilityLook final : public tr::FrameHooks {
 
   private:
     KindRoles roles_;
+    game::ControllerLookup controller_;
 };
 
 // The price of what a control would buy now: negative for a hidden upgrade button, infinite

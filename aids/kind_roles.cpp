@@ -6,13 +6,6 @@
 
 namespace aids {
 
-Role KindRoles::of(const tr::World& world, tr::KindId kind) {
-    if (roles_.empty()) build(world);
-    return kind >= 0 && static_cast<size_t>(kind) < roles_.size()
-               ? roles_[static_cast<size_t>(kind)]
-               : Role::None;
-}
-
 void KindRoles::build(const tr::World& world) {
     const tr::KindRegistry& kinds = world.kinds();
     roles_.assign(static_cast<size_t>(kinds.count()), Role::None);

@@ -17,7 +17,12 @@ enum class Role : std::uint8_t { None, BuildButton, ShopButton, Upgrade, Sell, N
 class KindRoles {
   public:
     // The role of a kind; the table is built at the first call, once every kind exists.
-    Role of(const tr::World& world, tr::KindId kind);
+    Role of(const tr::World& world, tr::KindId kind) {
+        if (roles_.empty()) build(world);
+        return kind >= 0 && static_cast<size_t>(kind) < roles_.size()
+                   ? roles_[static_cast<size_t>(kind)]
+                   : Role::None;
+    }
 
   private:
     void build(const tr::World& world);

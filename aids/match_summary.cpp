@@ -33,15 +33,12 @@ constexpr Best kBests[] = {
 // This match's kills, by the three counters the match keeps.
 constexpr const char* kKillCounters[] = {"soldiercounter", "elitecounter", "bosscounter"};
 
+static_assert(std::size(kBests) == MatchSummary::kRecordCount);
+static_assert(std::size(kKillCounters) == MatchSummary::kKillCounterCount);
+
 // The difficulties' names, in the order of their enum.
 constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard", "Extreme"};
 static_assert(std::size(kDifficultyNames) == static_cast<size_t>(game::Difficulty::Extreme) + 1);
-
-std::vector<double> records(const tr::World& w) {
-    std::vector<double> out;
-    for (const Best& b : kBests) out.push_back(w.globals().get(b.record));
-    return out;
-}
 
 // Where the summary stands on the title screen: on the right, between the toggles and the
 // lower buttons, clear of the logo and of the menu in the middle.
@@ -49,29 +46,45 @@ constexpr double kPanelRight = 792, kPanelTop = 150;
 
 }  // namespace
 
+void MatchSummary::readRecords(const tr::Globals& g, Records& out) const {
+    for (size_t i = 0; i < kRecordCount; ++i) out[i] = g.at(records_[i]);
+}
+
+MatchOutcome MatchSummary::outcome() const {
+    MatchOutcome o = last_;
+    o.difficulty = kDifficultyNames[difficulty_];
+    for (size_t i = 0; i < kRecordCount; ++i)
+        if (recordsNow_[i] > recordsAtStart_[i]) o.newBests.push_back(kBests[i].line);
+    return o;
+}
+
 void MatchSummary::follow(tr::World& world) {
     const std::string& screen = world.screenName();
     const game::DifficultyRow* row = game::difficultyOfScreen(screen);
     if (row) {
+        const tr::Globals& g = world.globals();
+        if (!slotsFound_) {
+            slotsFound_ = true;
+            for (size_t i = 0; i < kRecordCount; ++i) records_[i] = g.slot(kBests[i].record);
+            for (size_t i = 0; i < kKillCounterCount; ++i)
+                killCounters_[i] = g.slot(kKillCounters[i]);
+        }
         if (!inMatch_ || screen != matchScreen_) {
             inMatch_ = true;
             matchScreen_ = screen;
-            recordsAtStart_ = records(world);
+            readRecords(g, recordsAtStart_);
             shown_.reset();
         }
-        last_.difficulty = kDifficultyNames[static_cast<size_t>(row->difficulty)];
-        if (const game::MatchController* c = game::matchController(world)) last_.wave = c->wave;
+        difficulty_ = static_cast<size_t>(row->difficulty);
+        if (const game::MatchController* c = controller_.find(world)) last_.wave = c->wave;
         last_.kills = 0;
-        for (const char* k : kKillCounters) last_.kills += world.globals().get(k);
-        last_.newBests.clear();
-        const std::vector<double> now = records(world);
-        for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] > recordsAtStart_[i]) last_.newBests.push_back(kBests[i].line);
+        for (tr::Globals::Slot k : killCounters_) last_.kills += g.at(k);
+        readRecords(g, recordsNow_);
         return;
     }
     if (!inMatch_) return;
     inMatch_ = false;
-    if (screen == game::kTitleScreen) shown_ = last_;
+    if (screen == game::kTitleScreen) shown_ = outcome();
 }
 
 void MatchSummary::beforeFrame(tr::World& world, tr::InputFrame& in) {

@@ -3,11 +3,14 @@
 // a short summary of that match (difficulty, wave reached, kills, and each record it raised)
 // shows until the player presses a button or a key. It watches the game from beside it and
 // changes nothing: the restart is the game's own.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "match_state/match_controller.h"
 #include "runtime/frame_hooks.h"
+#include "runtime/globals.h"
 
 namespace aids {
 
@@ -27,14 +30,27 @@ class MatchSummary final : public tr::FrameHooks {
     void afterFrame(tr::World& world) override;                       // follows the match
     void drawOver(tr::World& world, tr::Draw& d) override;            // on the title screen
 
+    // The profile records a match can raise, and the counters of its kills.
+    static constexpr size_t kRecordCount = 8, kKillCounterCount = 3;
+
   private:
+    using Records = std::array<double, kRecordCount>;
     void follow(tr::World& world);
+    void readRecords(const tr::Globals& g, Records& out) const;
+    // The outcome of the match followed last, as its last frame left it.
+    MatchOutcome outcome() const;
 
     bool inMatch_ = false;
     std::string matchScreen_;
-    std::vector<double> recordsAtStart_;
-    MatchOutcome last_;
+    Records recordsAtStart_{}, recordsNow_{};
+    MatchOutcome last_;  // its wave and kills; the rest is built when the match ends
+    size_t difficulty_ = 0;
     std::optional<MatchOutcome> shown_;
+    game::ControllerLookup controller_;
+    // Found by name at the first match followed: it follows every frame of a match.
+    bool slotsFound_ = false;
+    std::array<tr::Globals::Slot, kRecordCount> records_;
+    std::array<tr::Globals::Slot, kKillCounterCount> killCounters_;
 };
 
 }  // namespace aids

@@ -48,7 +48,7 @@ std::string holds(const WaveOutlook& o) {
 void NextWaveInfo::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                                    std::size_t first) {
     if (roles_.of(world, e.kind()) != Role::NextWave) return;
-    auto* c = dynamic_cast<game::Controller*>(game::matchController(world));
+    auto* c = dynamic_cast<game::Controller*>(controller_.find(world));
     if (!c) return;
     if (c->wave_enemies > 0)
         tintSprites(ops, first, kDimTint);
@@ -57,10 +57,10 @@ void NextWaveInfo::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dr
 }
 
 void NextWaveInfo::drawOver(tr::World& world, tr::Draw& d) {
-    auto* c = dynamic_cast<game::Controller*>(game::matchController(world));
+    auto* c = dynamic_cast<game::Controller*>(controller_.find(world));
     if (!c) return;
-    tr::Selector s = world.kinds().resolve("btn_nextwave");
-    tr::Entity* button = s.valid() ? world.first(s) : nullptr;
+    if (!button_.valid()) button_ = world.kinds().resolve("btn_nextwave");
+    tr::Entity* button = button_.valid() ? world.first(button_) : nullptr;
     if (!button || !hovered(world, *button)) return;
     const game::DifficultyRow& row = c->row();
     const WaveOutlook timed = outlook(*c, row.timed);

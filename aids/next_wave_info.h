@@ -3,6 +3,7 @@
 // (its number, its androids and their hit points) and the seconds until it comes; while an
 // early call would be refused (androids of this wave are still to come) it looks dimmed.
 #include "aids/kind_roles.h"
+#include "match_state/match_controller.h"
 #include "runtime/frame_hooks.h"
 
 namespace aids {
@@ -15,6 +16,8 @@ class NextWaveInfo final : public tr::FrameHooks {
 
   private:
     KindRoles roles_;
+    game::ControllerLookup controller_;
+    tr::Selector button_;  // the next-wave button's kind, found once
 };
 
 }  // namespace aids

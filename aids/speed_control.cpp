@@ -13,10 +13,6 @@ namespace aids {
 
 namespace {
 
-bool onBattlefield(tr::World& w) {
-    return game::matchController(w) != nullptr;
-}
-
 bool hovered(const tr::World& w) {
     const tr::InputFrame& in = w.input();
     return !in.anyButtonHeld() && layout::kSpeedBox.contains(in.pointerX, in.pointerY);
@@ -37,7 +33,7 @@ void SpeedControl::followScreen(tr::World& world) {
 
 void SpeedControl::beforeFrame(tr::World& world, tr::InputFrame& in) {
     followScreen(world);
-    const bool shown = onBattlefield(world);
+    const bool shown = controller_.find(world) != nullptr;
     const bool clicked = press_.catchPress(in, layout::kSpeedBox, shown);
     if (clicked || (shown && in.keyPressed(keys::kSpeed))) set(world, speed_ % kFastest + 1);
 }
@@ -47,7 +43,7 @@ void SpeedControl::afterFrame(tr::World& world) {
 }
 
 void SpeedControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
-    if (layer != game::layer::kControls || !onBattlefield(world)) return;
+    if (layer != game::layer::kControls || !controller_.find(world)) return;
     const tr::Box& b = layout::kSpeedBox;
     const bool fast = speed_ > 1;
     // Yellow while the game runs fast, so a faster game is never mistaken for the usual one.
@@ -62,7 +58,7 @@ void SpeedControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
 }
 
 void SpeedControl::drawOver(tr::World& world, tr::Draw& d) {
-    if (!onBattlefield(world) || !hovered(world)) return;
+    if (!controller_.find(world) || !hovered(world)) return;
     drawPanel(d, layout::kSpeedBox.left, layout::kSpeedBox.bottom + 4,
               {{"Game speed " + std::to_string(speed_) + "x: click or key F for the next"}});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "aids/press_catcher.h"
+#include "match_state/match_controller.h"
 #include "runtime/frame_hooks.h"
 
 namespace aids {
@@ -28,6 +29,7 @@ class SpeedControl final : public tr::FrameHooks {
     int speed_ = 1;
     std::string screen_;
     PressCatcher press_;
+    game::ControllerLookup controller_;
 };
 
 }  // namespace aids

@@ -47,13 +47,13 @@ const char* targetChoiceText(const char* choiceName) {
 }
 
 void TargetingControl::beforeFrame(tr::World& world, tr::InputFrame& in) {
-    const bool shown = game::selectedTurret(world) != nullptr;
+    const bool shown = game::selectedTurret(world, controller_) != nullptr;
     if (press_.catchPress(in, layout::kTargetingBox, shown)) cycleTargeting(world);
 }
 
 void TargetingControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
     if (layer != game::layer::kControls) return;
-    game::Turret* t = game::selectedTurret(world);
+    game::Turret* t = game::selectedTurret(world, controller_);
     if (!t) return;
     const tr::Box& b = layout::kTargetingBox;
     d.setColor(tr::colors::black);
@@ -70,7 +70,7 @@ void TargetingControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
 }
 
 void TargetingControl::drawOver(tr::World& world, tr::Draw& d) {
-    game::Turret* t = game::selectedTurret(world);
+    game::Turret* t = game::selectedTurret(world, controller_);
     if (!t || !hovered(world)) return;
     drawPanelAbove(
         d, layout::kTargetingBox.centerX(), layout::kTargetingBox.top - 40,

@@ -36,10 +36,12 @@ void appendFigures(std::vector<PanelLine>& lines, const TurretFigures& f) {
 }
 
 // The build control under the pointer, with its row, or nothing.
-bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money) {
+bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money,
+                      const std::vector<tr::Selector>& build,
+                      const std::vector<tr::Selector>& shop) {
     for (size_t i = 0; i < game::kBuildButtons.size(); ++i) {
         const game::BuildButtonKind& row = game::kBuildButtons[i];
-        tr::Selector s = w.kinds().resolve(row.kind);
+        const tr::Selector s = build[i];
         auto* b = s.valid() ? dynamic_cast<game::BuildButton*>(w.first(s)) : nullptr;
         if (!b || b->hovered != 1) continue;
         const game::TurretKind* kind = row.turret;
@@ -47,8 +49,9 @@ bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money) {
                        buildTooltip(*kind, b->price, money, tr::toString(keys::build(i))));
         return true;
     }
-    for (const auto& row : game::kShopButtons) {
-        tr::Selector s = w.kinds().resolve(row.kind);
+    for (size_t i = 0; i < game::kShopButtons.size(); ++i) {
+        const game::ShopButtonKind& row = game::kShopButtons[i];
+        const tr::Selector s = shop[i];
         auto* b = s.valid() ? dynamic_cast<game::ShopButton*>(w.first(s)) : nullptr;
         if (!b || b->bt1 != 1) continue;
         const game::TurretKind* kind = row.turret;
@@ -60,9 +63,8 @@ bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money) {
     return false;
 }
 
-bool drawTurretTooltip(tr::World& w, tr::Draw& d) {
+bool drawTurretTooltip(tr::World& w, tr::Draw& d, tr::Selector turrets) {
     const tr::InputFrame& in = w.input();
-    tr::Selector turrets = w.kinds().resolve("turret_parent");
     // Not while a preview is out: it is the one under the pointer.
     game::Turret* hovered = nullptr;
     bool preview = false;
@@ -86,16 +88,16 @@ bool drawTurretTooltip(tr::World& w, tr::Draw& d) {
     return true;
 }
 
-bool drawControlTooltip(tr::World& w, tr::Draw& d) {
+bool drawControlTooltip(tr::World& w, tr::Draw& d, game::Turret* t, tr::Selector upgrade,
+                        tr::Selector sell) {
     const tr::InputFrame& in = w.input();
-    game::Turret* t = game::selectedTurret(w);
     if (!t) return false;
-    for (const char* kind : {"upgrade", "sell"}) {
-        tr::Selector s = w.kinds().resolve(kind);
+    for (const bool upgrades : {true, false}) {
+        const tr::Selector s = upgrades ? upgrade : sell;
         tr::Entity* control = s.valid() ? w.first(s) : nullptr;
         if (!control || !control->visible || !pointerOver(in, *control)) continue;
         std::vector<PanelLine> lines;
-        if (kind[0] == 'u') {
+        if (upgrades) {
             const std::vector<std::string> changes = upgradeChangeLines(t->turretKind(), t->stats);
             if (changes.empty()) {
                 lines.push_back({"Top level", tr::colors::yellow});
@@ -145,12 +147,24 @@ std::vector<PanelLine> turretTooltip(const game::Turret& t) {
     return lines;
 }
 
+void Tooltips::resolveKinds(const tr::World& world) {
+    resolved_ = true;
+    const tr::KindRegistry& kinds = world.kinds();
+    for (const auto& row : game::kBuildButtons) build_.push_back(kinds.resolve(row.kind));
+    for (const auto& row : game::kShopButtons) shop_.push_back(kinds.resolve(row.kind));
+    turrets_ = kinds.resolve("turret_parent");
+    upgrade_ = kinds.resolve("upgrade");
+    sell_ = kinds.resolve("sell");
+}
+
 void Tooltips::drawOver(tr::World& world, tr::Draw& d) {
-    const game::MatchController* c = game::matchController(world);
+    const game::MatchController* c = controller_.find(world);
     if (!c || world.input().anyButtonHeld()) return;
-    if (drawBuildTooltip(world, d, c->money)) return;
-    if (drawControlTooltip(world, d)) return;
-    drawTurretTooltip(world, d);
+    if (!resolved_) resolveKinds(world);
+    if (drawBuildTooltip(world, d, c->money, build_, shop_)) return;
+    if (drawControlTooltip(world, d, game::selectedTurret(world, controller_), upgrade_, sell_))
+        return;
+    drawTurretTooltip(world, d, turrets_);
 }
 
 }  // namespace aids

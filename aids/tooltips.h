@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "aids/aid_panel.h"
+#include "match_state/match_controller.h"
 #include "runtime/frame_hooks.h"
+#include "runtime/kind.h"
 
 namespace game {
 class Turret;
@@ -18,6 +20,16 @@ namespace aids {
 class Tooltips final : public tr::FrameHooks {
   public:
     void drawOver(tr::World& world, tr::Draw& d) override;
+
+  private:
+    void resolveKinds(const tr::World& world);
+
+    game::ControllerLookup controller_;
+    // The kinds it looks at, found by name at its first drawing: the build bar's and the touch
+    // shop's buttons in their tables' order, the turrets and the two turret controls.
+    std::vector<tr::Selector> build_, shop_;
+    tr::Selector turrets_, upgrade_, sell_;
+    bool resolved_ = false;
 };
 
 // The lines of a build control's tooltip: `key` is its hotkey's name, or empty.

@@ -4,9 +4,19 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kFamily = "controller";
+}  // namespace
+
 MatchController* matchController(tr::World& world) {
-    tr::Selector s = world.kinds().resolve("controller");
+    tr::Selector s = world.kinds().resolve(kFamily);
     return s.valid() ? dynamic_cast<MatchController*>(world.first(s)) : nullptr;
+}
+
+MatchController* ControllerLookup::find(tr::World& world) {
+    // A world without the family is asked again: it may be declared later.
+    if (!family_.valid()) family_ = world.kinds().resolve(kFamily);
+    return family_.valid() ? dynamic_cast<MatchController*>(world.first(family_)) : nullptr;
 }
 
 tr::RoadId matchRoad(tr::World& world) {

@@ -2,6 +2,7 @@
 // The match controller's record, as every other part of the game reaches it through the
 // family name `controller`.
 #include "runtime/entity.h"
+#include "runtime/kind.h"
 #include "runtime/road.h"
 
 namespace game {
@@ -37,6 +38,16 @@ class MatchController : public tr::Entity {
 
 // The running match's controller, or nullptr off a battlefield.
 MatchController* matchController(tr::World& world);
+
+// The same answer, with the family found by name once: for what looks for the controller every
+// frame. One lookup serves one world.
+class ControllerLookup {
+  public:
+    MatchController* find(tr::World& world);
+
+  private:
+    tr::Selector family_;
+};
 
 // The road of the running match (the one its controller names), or kNoRoad off a battlefield.
 tr::RoadId matchRoad(tr::World& world);

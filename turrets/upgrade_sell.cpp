@@ -20,9 +20,20 @@ void drawCaption(tr::Entity& button, tr::Draw& d, const std::string& text) {
 
 }  // namespace
 
-Turret* selectedTurret(tr::World& world) {
-    MatchController* c = matchController(world);
+namespace {
+
+Turret* selectionOf(tr::World& world, const MatchController* c) {
     return c ? dynamic_cast<Turret*>(world.get(c->selection)) : nullptr;
+}
+
+}  // namespace
+
+Turret* selectedTurret(tr::World& world) {
+    return selectionOf(world, matchController(world));
+}
+
+Turret* selectedTurret(tr::World& world, ControllerLookup& controller) {
+    return selectionOf(world, controller.find(world));
 }
 
 // --- Upgrade -------------------------------------------------------------------------------
@@ -39,7 +50,7 @@ void UpgradeButton::onCreate() {
 }
 
 void UpgradeButton::onUpdate() {
-    Turret* t = selectedTurret(world());
+    Turret* t = selectedTurret(world(), controller_);
     visible = t != nullptr;
     if (!t) return;
     if (t->stats.level < kMaxTurretLevel)
@@ -82,7 +93,7 @@ void SellButton::onCreate() {
 }
 
 void SellButton::onUpdate() {
-    visible = selectedTurret(world()) != nullptr;
+    visible = selectedTurret(world(), controller_) != nullptr;
 }
 
 void SellButton::onLeftRelease() {
@@ -97,7 +108,7 @@ void SellButton::onLeftRelease() {
 void SellButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     // Its own colour, so the caption does not depend on what drew just before it.
-    Turret* t = selectedTurret(world());
+    Turret* t = selectedTurret(world(), controller_);
     if (t) drawCaption(*this, d, dollarText(tr::wholeNumberText(sellRefund(t->stats.price))));
     frame = hovered == 1 ? 1 : 0;
 }

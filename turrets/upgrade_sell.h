@@ -1,6 +1,7 @@
 #pragma once
 // The two controls that act on the selected turret: upgrade it one level, or sell it.
 #include "common/hoverable.h"
+#include "match_state/match_controller.h"
 #include "runtime/entity.h"
 
 namespace game {
@@ -20,6 +21,9 @@ class UpgradeButton : public HoverableEntity {
     void onLeftRelease() override;              // upgrades the selected turret
     void onUpdate() override;                   // shown while a turret is selected; its price
     void onDraw(tr::Draw& d) override;          // itself and "$" with the price
+
+  private:
+    ControllerLookup controller_;
 };
 
 // Removes the selected turret and pays back four fifths of its price.
@@ -30,9 +34,13 @@ class SellButton : public HoverableEntity {
     void onLeftRelease() override;              // sells the selected turret
     void onUpdate() override;                   // shown while a turret is selected
     void onDraw(tr::Draw& d) override;          // itself and "$" with the refund
+
+  private:
+    ControllerLookup controller_;
 };
 
 // The selected turret of the running match, or nullptr.
 Turret* selectedTurret(tr::World& world);
+Turret* selectedTurret(tr::World& world, ControllerLookup& controller);
 
 }  // namespace game
