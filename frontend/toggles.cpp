@@ -99,7 +99,9 @@ void SettingToggle::onLeftRelease() {
 
 void SettingToggle::onDraw(tr::Draw& d) {
     drawSelf(d);
-    const double value = world().globals()[row_.mirror];
+    tr::Globals& g = world().globals();
+    if (!mirror_.valid()) mirror_ = g.slot(row_.mirror);
+    const double value = g.at(mirror_);
     if (value == 1)
         setSprite(on_);
     else if (value == 0)

@@ -1,6 +1,7 @@
 #pragma once
 // The sound and graphics toggles: one class, a row of differences per setting.
 #include "runtime/entity.h"
+#include "runtime/globals.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ class SettingToggle final : public tr::Entity {
   private:
     const ToggleRow& row_;
     tr::SpriteId on_, off_;
+    tr::Globals::Slot mirror_;  // found at its first drawing, which comes every frame
 };
 
 // Registers `btn_mute` and `btn_gfx`.

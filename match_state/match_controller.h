@@ -47,6 +47,9 @@ class ControllerLookup {
 
   private:
     tr::Selector family_;
+    // What the last kind found casts to: a kind always makes the same class.
+    tr::KindId kind_ = -1;
+    bool isController_ = false;
 };
 
 // The road of the running match (the one its controller names), or kNoRoad off a battlefield.

@@ -87,7 +87,8 @@ void BuildButton::onDraw(tr::Draw& d) {
             d.text(x(), y() + 10, tr::wholeNumberText(price));
         }
     }
-    if (kind_.enterLeaveLook) d.sprite(tr::spriteId("spr_redturret"), frame, x() + 32, y() + 32);
+    static const tr::SpriteId turretLook = tr::spriteId("spr_redturret");
+    if (kind_.enterLeaveLook) d.sprite(turretLook, frame, x() + 32, y() + 32);
 }
 
 // --- Touch shop ----------------------------------------------------------------------------
