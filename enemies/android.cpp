@@ -32,7 +32,7 @@ void Wings::onCreate() {
 }
 
 void Wings::onUpdate() {
-    auto* o = dynamic_cast<Enemy*>(world().get(origin));
+    Enemy* o = origin_(world().get(origin));
     if (!o) {
         destroy();
         return;
@@ -44,7 +44,7 @@ void Wings::onUpdate() {
 void Wings::onDraw(tr::Draw& d) {
     static const tr::SpriteId wings = tr::spriteId("spr_wings");
     static const tr::SpriteId ghost = tr::spriteId("spr_wings_ghost");
-    auto* o = dynamic_cast<Enemy*>(world().get(origin));
+    Enemy* o = origin_(world().get(origin));
     if (!o) return;
     if (o->frozen > 0)
         d.sprite(ghost, frame, x(), y(), 0.9, 0.9, 0, tr::colors::white, 0.9);

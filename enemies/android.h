@@ -1,6 +1,7 @@
 #pragma once
 // The wave enemy: walks its difficulty's road and costs a life at its end; and the wings that
 // follow an enemy around.
+#include "common/kind_cast.h"
 #include "enemies/enemy.h"
 
 namespace game {
@@ -22,6 +23,9 @@ class Wings final : public tr::Entity {
     void onCreate() override;
     void onUpdate() override;
     void onDraw(tr::Draw& d) override;
+
+  private:
+    KindCast<Enemy> origin_;  // the wings look up their enemy every frame
 };
 
 // Registers `android_easy` and `fly`.

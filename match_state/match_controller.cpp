@@ -16,13 +16,7 @@ MatchController* matchController(tr::World& world) {
 MatchController* ControllerLookup::find(tr::World& world) {
     // A world without the family is asked again: it may be declared later.
     if (!family_.valid()) family_ = world.kinds().resolve(kFamily);
-    tr::Entity* e = family_.valid() ? world.first(family_) : nullptr;
-    if (!e) return nullptr;
-    if (e->kind() != kind_) {
-        kind_ = e->kind();
-        isController_ = dynamic_cast<MatchController*>(e) != nullptr;
-    }
-    return isController_ ? static_cast<MatchController*>(e) : nullptr;
+    return family_.valid() ? cast_(world.first(family_)) : nullptr;
 }
 
 tr::RoadId matchRoad(tr::World& world) {

@@ -1,6 +1,7 @@
 #pragma once
 // The match controller's record, as every other part of the game reaches it through the
 // family name `controller`.
+#include "common/kind_cast.h"
 #include "runtime/entity.h"
 #include "runtime/kind.h"
 #include "runtime/road.h"
@@ -47,9 +48,7 @@ class ControllerLookup {
 
   private:
     tr::Selector family_;
-    // What the last kind found casts to: a kind always makes the same class.
-    tr::KindId kind_ = -1;
-    bool isController_ = false;
+    KindCast<MatchController> cast_;
 };
 
 // The road of the running match (the one its controller names), or kNoRoad off a battlefield.
