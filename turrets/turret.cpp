@@ -136,8 +136,9 @@ void Turret::aimAndFire() {
     if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
     resolveKinds();
     const tr::Selector enemies = enemies_;
-    // An enemy held as the target already shows that there is one.
-    if (!(current && current->is(enemies)) && !w.first(enemies)) return;
+    // Without any enemy it stops here. Only a target that is no enemy needs the look: one that
+    // is shows there is one, and without a target the searches below find none.
+    if (current && !current->is(enemies) && !w.first(enemies)) return;
     if (targeting != kTargetChoiceNames[0]) {
         // The player's choice looks again every frame, so a better enemy in range takes over.
         if (tr::Entity* best =
