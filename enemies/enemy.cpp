@@ -74,6 +74,8 @@ void Enemy::leak() {
 }
 
 void Enemy::onDraw(tr::Draw& d) {
+    // It only draws: a frame no one sees keeps nothing of it.
+    if (!d.recording()) return;
     static const tr::SpriteId glow = tr::spriteId("spr_glow");
     const bool hover = hovered == 1;
     const double scale = hover ? 1.25 : 1;

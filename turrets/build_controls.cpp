@@ -78,13 +78,16 @@ void BuildButton::onDraw(tr::Draw& d) {
     if (kind_.enterLeaveLook) d.sprite(sprite(), frame, x(), y());
     d.sprite(sprite(), hoverFrame, x(), y());
     if (hovered == 1) {
+        // The look is set in every frame, the texts made only for a frame someone sees.
         if (kind_.caption == PriceCaption::DollarAbove) {
             whiteLeftText(d, "fnt_Achievements");
-            d.text(x() - 7, y() - 40, "$");
-            d.text(x() + 3, y() - 40, tr::wholeNumberText(price));
+            if (d.recording()) {
+                d.text(x() - 7, y() - 40, "$");
+                d.text(x() + 3, y() - 40, tr::wholeNumberText(price));
+            }
         } else {
             whiteLeftText(d, "fnt_smalltext");
-            d.text(x(), y() + 10, tr::wholeNumberText(price));
+            if (d.recording()) d.text(x(), y() + 10, tr::wholeNumberText(price));
         }
     }
     static const tr::SpriteId turretLook = tr::spriteId("spr_redturret");
@@ -166,9 +169,9 @@ void ShopButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     if (isPhone(world()) || bt1 == 1) {
         whiteLeftText(d, "spritefont");
-        d.text(x() - 22, y() - 60, dollarText(tr::wholeNumberText(price)));
+        if (d.recording()) d.text(x() - 22, y() - 60, dollarText(tr::wholeNumberText(price)));
     }
-    d.sprite(tr::spriteId(kind_.bodySprite), frame, x(), y(), 1.8, 1.8);
+    d.sprite(bodySprite_, frame, x(), y(), 1.8, 1.8);
 }
 
 // --- Refusal marker --------------------------------------------------------------------------

@@ -137,7 +137,8 @@ class ShopToggle : public tr::Entity {
 class ShopButton : public tr::Entity {
   public:
     // A touch shop button as `kind` describes it.
-    explicit ShopButton(const ShopButtonKind& kind) : kind_(kind) {}
+    explicit ShopButton(const ShopButtonKind& kind)
+        : kind_(kind), bodySprite_(tr::spriteId(kind.bodySprite)) {}
 
     double price = 0;  // gold needed to buy a preview
     double bt1 = 0;    // 1 while the pointer is inside it
@@ -152,6 +153,7 @@ class ShopButton : public tr::Entity {
 
   private:
     const ShopButtonKind& kind_;
+    tr::SpriteId bodySprite_;  // found once: drawn every frame
 };
 
 // The refusal marker: plays its sprite once at half rate, then goes.

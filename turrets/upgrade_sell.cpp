@@ -10,12 +10,14 @@ namespace game {
 
 namespace {
 
-void drawCaption(tr::Entity& button, tr::Draw& d, const std::string& text) {
+// The caption's look is set in every frame; its text is made only for a frame someone sees.
+template <class MakeText>
+void drawCaption(tr::Entity& button, tr::Draw& d, MakeText&& text) {
     d.setColor(tr::colors::white);
     d.setAlpha(1);
     d.setFont("spritefont");
     d.setHalign(tr::HAlign::Left);
-    d.text(button.x() + kCaptionDX, button.y() + kCaptionDY, text);
+    if (d.recording()) d.text(button.x() + kCaptionDX, button.y() + kCaptionDY, text());
 }
 
 }  // namespace
@@ -75,9 +77,10 @@ void UpgradeButton::onLeftRelease() {
 
 void UpgradeButton::onDraw(tr::Draw& d) {
     drawSelf(d);
-    const double* cost = std::get_if<double>(&price);
-    drawCaption(*this, d,
-                dollarText(cost ? tr::wholeNumberText(*cost) : std::get<std::string>(price)));
+    drawCaption(*this, d, [&] {
+        const double* cost = std::get_if<double>(&price);
+        return dollarText(cost ? tr::wholeNumberText(*cost) : std::get<std::string>(price));
+    });
     frame = hovered == 1 ? 1 : 0;
 }
 
@@ -109,7 +112,9 @@ void SellButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     // Its own colour, so the caption does not depend on what drew just before it.
     Turret* t = selectedTurret(world(), controller_);
-    if (t) drawCaption(*this, d, dollarText(tr::wholeNumberText(sellRefund(t->stats.price))));
+    if (t)
+        drawCaption(*this, d,
+                    [t] { return dollarText(tr::wholeNumberText(sellRefund(t->stats.price))); });
     frame = hovered == 1 ? 1 : 0;
 }
 
