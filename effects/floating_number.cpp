@@ -5,6 +5,7 @@
 
 #include "common/kind_per_row.h"
 #include "common/layers.h"
+#include "common/use_font.h"
 #include "effects/effects_kinds.h"
 #include "effects/hit_font.h"
 #include "runtime/number_text.h"
@@ -36,7 +37,7 @@ void FloatingNumber::onUpdate() {
 void FloatingNumber::onDraw(tr::Draw& d) {
     d.setColor(style_.color);
     d.setAlpha(alpha);
-    d.setFont(style_.fontByDamage ? hitFontFor(damage) : "fnt_hit");
+    useFont(d, style_.fontByDamage ? hitFontFor(damage) : "fnt_hit");
     d.setHalign(tr::HAlign::Left);
     // Halves away from zero, then written out in full however large the hit.
     if (d.recording()) d.text(x(), y(), tr::wholeNumberText(std::round(damage)));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "combat/projectile.h"
+#include "common/use_font.h"
 #include "match_state/match_controller.h"
 #include "runtime/geometry.h"
 #include "runtime/number_text.h"
@@ -226,7 +227,7 @@ void Turret::onDraw(tr::Draw& d) {
     }
     d.setColor(tr::colors::yellow);
     d.setAlpha(pulse / 100);
-    d.setFont("fnt_smalltext");
+    useFont(d, "fnt_smalltext");
     d.setHalign(tr::HAlign::Left);
     if (d.recording()) d.text(x(), y() + 10, tr::wholeNumberText(stats.level));
 }
