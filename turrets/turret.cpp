@@ -134,7 +134,7 @@ void Turret::aimAndFire() {
     tr::World& w = world();
     tr::Entity* current = w.get(target);
     if (!current) target = {};
-    if (current) angle = tr::pointDirection(x(), y(), current->x(), current->y());
+    if (current) angle = aim_(x(), y(), current->x(), current->y());
     resolveKinds();
     const tr::Selector enemies = enemies_;
     // Without any enemy it stops here. Only a target that is no enemy needs the look: one that

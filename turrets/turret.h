@@ -4,6 +4,7 @@
 #include "runtime/entity.h"
 #include "turrets/target_choice.h"
 #include "turrets/turret_kinds.h"
+#include "turrets/turret_rules.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ class Turret : public tr::Entity {
     const TurretKind& kind_;
     // Its kind's looks, found by name once: every frame draws them.
     tr::SpriteId idleSprite_, attackSprite_, baseSprite_;
+    DirectionMemo aim_;  // the angle toward the target, worked out again when either moved
     // Resolved once: the placement test and the aim ask for them every frame.
     void resolveKinds();
     tr::Selector pathMarkers_, turrets_, enemies_;

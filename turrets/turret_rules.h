@@ -1,6 +1,11 @@
 #pragma once
 // The turret's arithmetic: the upgrade step, the sell refund, the shot cadence and the lead.
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
+
+#include "runtime/geometry.h"
 
 namespace game {
 
@@ -44,6 +49,29 @@ double framesBetweenShots(double rate);
 // Whether (x2, y2) is further than `range` from (x1, y1) by tr::pointDistance: always its
 // answer, without the distance itself where the two sides alone settle it.
 bool beyondRange(double x1, double y1, double x2, double y2, double range);
+
+// tr::pointDirection remembered for the inputs of its last call, which are compared bit for bit
+// (0 and -0 give different directions): a target standing still keeps its angle without another
+// atan2.
+class DirectionMemo {
+  public:
+    double operator()(double x1, double y1, double x2, double y2) {
+        const Key key{std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(y1),
+                      std::bit_cast<std::uint64_t>(x2), std::bit_cast<std::uint64_t>(y2)};
+        if (!known_ || key != key_) {
+            key_ = key;
+            known_ = true;
+            direction_ = tr::pointDirection(x1, y1, x2, y2);
+        }
+        return direction_;
+    }
+
+  private:
+    using Key = std::array<std::uint64_t, 4>;
+    Key key_{};
+    bool known_ = false;
+    double direction_ = 0;
+};
 
 // Where a shot aims at a target at (tx, ty) moving at `roadSpeed` toward `direction` degrees,
 // `distance` pixels from the turret.

@@ -1,7 +1,9 @@
 // The turret's arithmetic: upgrade step, refund, cadence and lead, against the turret table.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
@@ -245,6 +247,26 @@ TEST(Range, BeyondRangeAnswersAsTheMeasuredDistance) {
         }
     }
     EXPECT_EQ(disagreements, 0);
+}
+
+// The remembered direction is the one worked out afresh, bit for bit, through repeats, moves
+// and the signed zeros that send atan2 the other way.
+TEST(Range, DirectionMemoGivesTheFreshDirection) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double x1, y1, x2, y2;
+    } calls[] = {
+        {100, 100, 150, 80}, {100, 100, 150, 80}, {100, 100, 150, 81}, {100, 100, 150, 80},
+        {0.0, 0, 0.0, 0},    {0.0, 0, -0.0, 0},   {-0.0, 0, 0.0, 0},   {0, 0.0, 0, -0.0},
+        {0, 0, nan, 3},      {0, 0, nan, 3},      {5, 5, 5, 5},        {5, 5, 5, 5},
+    };
+    game::DirectionMemo memo;
+    for (const auto& c : calls) {
+        const double fresh = tr::pointDirection(c.x1, c.y1, c.x2, c.y2);
+        const double remembered = memo(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(remembered), std::bit_cast<std::uint64_t>(fresh))
+            << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
 }
 
 TEST(BlockingContacts, LeavesOutNamesThatAreNotDeclared) {
