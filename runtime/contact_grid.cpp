@@ -6,16 +6,19 @@
 namespace tr {
 
 int ContactGrid::cellOf(double v, double origin, int count) const {
-    // Cells are a power of two wide, so this product is the quotient exactly.
-    double c = std::floor((v - origin) * inverseCell_);
+    // Cells are a power of two wide, so this product is the quotient exactly. Past the tests
+    // it lies in [1, count - 1), where truncating is flooring.
+    const double c = (v - origin) * inverseCell_;
     // Written so that a box edge that is not a number lands in the first cell.
-    if (!(c > 0)) return 0;
+    if (!(c >= 1)) return 0;
     return c < count - 1 ? static_cast<int>(c) : count - 1;
 }
 
 void ContactGrid::build(const std::vector<Item>& items_) {
-    slots_.clear();
-    if (items_.empty()) return;
+    if (items_.empty()) {
+        slots_.clear();
+        return;
+    }
     double l = items_[0].box.left, t = items_[0].box.top;
     double r = items_[0].box.right, b = items_[0].box.bottom;
     for (const Item& it : items_) {
@@ -49,6 +52,8 @@ void ContactGrid::build(const std::vector<Item>& items_) {
                 ++cellStart_[static_cast<size_t>(cy * nx_ + cx) + 1];
     }
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    // Not emptied first: every slot is written below, and a frame about as busy as the last
+    // then costs no clearing of them.
     slots_.resize(static_cast<size_t>(cellStart_[cells]));
     std::vector<int>& fill = fill_;
     fill.assign(cellStart_.begin(), cellStart_.end() - 1);
