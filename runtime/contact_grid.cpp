@@ -14,7 +14,8 @@ int ContactGrid::cellOf(double v, double origin, int count) const {
     return c < count - 1 ? static_cast<int>(c) : count - 1;
 }
 
-void ContactGrid::build(const std::vector<Item>& items_) {
+void ContactGrid::build(std::vector<Item>& items) {
+    items_.swap(items);
     if (items_.empty()) {
         slots_.clear();
         return;
@@ -62,7 +63,7 @@ void ContactGrid::build(const std::vector<Item>& items_) {
         for (int cy = c.y0; cy <= c.y1; ++cy)
             for (int cx = c.x0; cx <= c.x1; ++cx)
                 slots_[static_cast<size_t>(fill[static_cast<size_t>(cy * nx_ + cx)]++)] = {
-                    items_[i], static_cast<int>(i)};
+                    items_[i].box, static_cast<int>(i)};
     }
     seen_.assign(items_.size(), 0);
     stamp_ = 0;

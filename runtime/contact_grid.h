@@ -28,7 +28,8 @@ class ContactGrid {
 
     // Rebuilds the grid over these items (their boxes as they are now). The boxes must lie in
     // the world (see inWorld), which bounds the grid's size.
-    void build(const std::vector<Item>& items);
+    // Takes the items over; `items` is left with the previous ones, to be refilled.
+    void build(std::vector<Item>& items);
     // Calls f(const Item&) once for every item whose box overlaps `box`.
     template <class F>
     void visit(const Box& box, F&& f);
@@ -37,13 +38,14 @@ class ContactGrid {
     int cellOf(double v, double origin, int count) const;
 
     std::vector<int> cellStart_;  // per cell, the first slot in slots_; one extra at the end
-    // Copies of the items grouped by cell, so a visit reads contiguous memory and nothing else;
-    // an item that spans several cells stands in each, and `index` lets a visit report it once.
+    // The items' boxes grouped by cell, so a visit reads contiguous memory; an item that spans
+    // several cells stands in each, and `index` (into items_) lets a visit report it once.
     struct Slot {
-        Item item;
+        Box box;
         int index;
     };
     std::vector<Slot> slots_;
+    std::vector<Item> items_;
     std::vector<int> fill_;  // scratch for build: the next free slot of each cell
     struct CellRange {
         int x0, y0, x1, y1;
@@ -68,14 +70,14 @@ void ContactGrid::visit(const Box& box, F&& f) {
                  s < cellStart_[static_cast<size_t>(c) + 1]; ++s) {
                 const Slot& slot = slots_[static_cast<size_t>(s)];
                 // Without the short cut of &&: a crowd's boxes make those branches a coin toss.
-                const Box& o = slot.item.box;
+                const Box& o = slot.box;
                 if (!((o.left < box.right) & (box.left < o.right) & (o.top < box.bottom) &
                       (box.top < o.bottom)))
                     continue;
                 auto i = static_cast<size_t>(slot.index);
                 if (seen_[i] == stamp_) continue;
                 seen_[i] = stamp_;
-                f(slot.item);
+                f(items_[i]);
             }
         }
     }
