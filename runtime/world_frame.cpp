@@ -155,11 +155,12 @@ void World::phaseMotion() {
 }
 
 void World::phaseAnimation() {
+    const SpriteManifest& manifest = sprites();
     size_t n = entities_.size();
     for (size_t i = 0; i < n; ++i) {
         Entity* e = entities_[i].get();
         if (!e->alive() || e->sprite_ == kNoSprite) continue;
-        double frames = sprites().info(e->sprite_).frames;
+        double frames = manifest.info(e->sprite_).frames;
         e->frame += e->animationRate;
         bool ended = false;
         if (e->frame >= frames) {
