@@ -55,12 +55,16 @@ void World::phaseContacts() {
             });
         };
         gather(0);
+        // Only a handler can move it; a kind may name many targets, most of them not here.
+        bool handlerRan = false;
         for (size_t k = 0; k < targets.size() && a->alive(); ++k) {
-            if (k > 0 && !sameBox(a->box(), box)) {
+            if (handlerRan && !sameBox(a->box(), box)) {
                 box = a->box();
                 gather(k);
             }
+            handlerRan = false;
             auto& partners = found[k];
+            if (partners.empty()) continue;
             // Reported in creation order, so "the first contact" is the same on every run.
             std::sort(partners.begin(), partners.end(),
                       [](const auto& l, const auto& r) { return l.first < r.first; });
@@ -71,6 +75,7 @@ void World::phaseContacts() {
                 // needs reading to know it still is.
                 if (deadSinceCompact_ != deadBefore && !b->alive()) continue;
                 run(*a, [&] { a->onContact(*b); });
+                handlerRan = true;
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "tests/support/test_world.h"
 
@@ -80,6 +81,36 @@ TEST_F(Contacts, APartnerRemovedByAnEarlierContactIsNotMetAgain) {
     std::multiset<std::pair<int, int>> want = {{first->id(), target}, {first->id(), alsoRemoved}};
     EXPECT_EQ(pairs, want);
     EXPECT_EQ(w.count("targets"), 0);
+}
+
+// A contact that moves the entity makes the names after it look again from where it is now,
+// among the targets as they stood when the phase began.
+struct Hopper : tr::Entity {
+    static inline std::vector<int>* met = nullptr;
+    void onContact(tr::Entity& other) override {
+        met->push_back(other.id());
+        if (other.kindName() == "pad") setPosition(300, 300);
+    }
+};
+
+TEST(ContactsMoving, NamesAfterAMovingContactLookAgainFromTheNewPlace) {
+    testing_support::TestWorld tw;
+    std::vector<int> met;
+    Hopper::met = &met;
+    auto& w = tw.world();
+    w.defineKind<Hopper>("hopper",
+                         {.sprite = testing_support::kTestSprite, .contacts = {"pad", "goal"}});
+    w.defineKind<Target>("pad", {.sprite = testing_support::kTestSprite});
+    w.defineKind<Target>("goal", {.sprite = testing_support::kTestSprite});
+    w.screens().add({"field", {}});
+    w.setFirstScreen("field");
+    w.start();
+    w.create("hopper", 100, 100);
+    int pad = w.create("pad", 104, 100)->id();
+    w.create("goal", 100, 104);                  // where it was: no longer met
+    int far = w.create("goal", 304, 300)->id();  // where the pad sent it
+    tw.step();
+    EXPECT_EQ(met, (std::vector<int>{pad, far}));
 }
 
 TEST_F(Contacts, QueriesFindNearestCoveringAndOverlapping) {
