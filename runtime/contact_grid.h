@@ -57,6 +57,15 @@ class ContactGrid {
     int nx_ = 0, ny_ = 0;
 };
 
+inline int ContactGrid::cellOf(double v, double origin, int count) const {
+    // Cells are a power of two wide, so this product is the quotient exactly. Past the tests
+    // it lies in [1, count - 1), where truncating is flooring.
+    const double c = (v - origin) * inverseCell_;
+    // Written so that a box edge that is not a number lands in the first cell.
+    if (!(c >= 1)) return 0;
+    return c < count - 1 ? static_cast<int>(c) : count - 1;
+}
+
 template <class F>
 void ContactGrid::visit(const Box& box, F&& f) {
     if (slots_.empty()) return;
