@@ -1,8 +1,8 @@
 #pragma once
 // The turret's arithmetic: the upgrade step, the sell refund, the shot cadence and the lead.
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "runtime/geometry.h"
@@ -56,8 +56,7 @@ bool beyondRange(double x1, double y1, double x2, double y2, double range);
 class DirectionMemo {
   public:
     double operator()(double x1, double y1, double x2, double y2) {
-        const Key key{std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(y1),
-                      std::bit_cast<std::uint64_t>(x2), std::bit_cast<std::uint64_t>(y2)};
+        const Key key{bitsOf(x1), bitsOf(y1), bitsOf(x2), bitsOf(y2)};
         if (!known_ || key != key_) {
             key_ = key;
             known_ = true;
@@ -68,6 +67,12 @@ class DirectionMemo {
 
   private:
     using Key = std::array<std::uint64_t, 4>;
+    // What std::bit_cast does; the browser toolchain's library has no bit_cast.
+    static std::uint64_t bitsOf(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
     Key key_{};
     bool known_ = false;
     double direction_ = 0;
