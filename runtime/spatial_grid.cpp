@@ -5,6 +5,20 @@ namespace tr {
 namespace {
 // A cell that once held a crowd keeps no more than this when it empties.
 constexpr size_t kKeptCapacity = 16;
+
+// Past this, a squared distance worked out from differences of in-world coordinates belongs to a
+// distance greater than d, however its roundings fell (the margin is far wider than they are, and
+// the small term covers squares too small for doubles). So a search may pass over what lies past
+// it without the exact distance and never loses an entity the exact distance would keep or tie.
+double squaredBeyond(double d) {
+    return d * d * (1 + 1e-9) + 1e-300;
+}
+
+// How far v lies outside the cell [c, c + 1) along one axis (0 inside).
+double gapTo(double v, int c) {
+    const double lo = c * SpatialGrid::kCellSize, hi = lo + SpatialGrid::kCellSize;
+    return v < lo ? lo - v : v > hi ? v - hi : 0;
+}
 }  // namespace
 
 int SpatialGrid::cell(double v) {
@@ -31,15 +45,32 @@ long SpatialGrid::ringSize(int cx, int cy, int ring, int x0, int y0, int x1, int
 
 SpatialGrid::Cell* SpatialGrid::find(int cx, int cy) {
     if (flat(cx, cy)) {
-        Cell& c = flat_[static_cast<size_t>((cy - kFlatY0) * kFlatW + (cx - kFlatX0))];
+        Cell& c = flat_[flatIndex(cx, cy)];
         return c.slots.empty() ? nullptr : &c;
     }
     auto it = far_.find(key(cx, cy));
     return it == far_.end() ? nullptr : &it->second;
 }
 
+SpatialGrid::Cell* SpatialGrid::findHolding(int cx, int cy, Selector s) {
+    if (flat(cx, cy)) {
+        const size_t i = flatIndex(cx, cy);
+        return summaries_[i].mayHold(s) ? &flat_[i] : nullptr;
+    }
+    auto it = far_.find(key(cx, cy));
+    return it == far_.end() ? nullptr : &it->second;
+}
+
+void SpatialGrid::summarize(int cx, int cy, const Cell& c) {
+    if (!flat(cx, cy)) return;
+    Summary sum;
+    for (const Slot& slot : c.slots)
+        if (slot.entity) sum.add(slot);
+    summaries_[flatIndex(cx, cy)] = sum;
+}
+
 SpatialGrid::Cell& SpatialGrid::cellAt(int cx, int cy) {
-    if (flat(cx, cy)) return flat_[static_cast<size_t>((cy - kFlatY0) * kFlatW + (cx - kFlatX0))];
+    if (flat(cx, cy)) return flat_[flatIndex(cx, cy)];
     return far_[key(cx, cy)];
 }
 
@@ -94,6 +125,7 @@ void SpatialGrid::release(int cx, int cy, Cell& c) {
         std::vector<Slot>().swap(c.slots);
     else
         c.slots.clear();
+    summaries_[flatIndex(cx, cy)] = {};
 }
 
 void SpatialGrid::place(Entity& e) {
@@ -125,7 +157,10 @@ void SpatialGrid::place(Entity& e) {
         large_.insert(slotOf(large_, slot.id), slot);
     } else {
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx) insert(cellAt(cx, cy), slot);
+            for (int cx = x0; cx <= x1; ++cx) {
+                insert(cellAt(cx, cy), slot);
+                if (flat(cx, cy)) summaries_[flatIndex(cx, cy)].add(slot);
+            }
         e.cellX0_ = x0;
         e.cellY0_ = y0;
         e.cellX1_ = x1;
@@ -143,7 +178,11 @@ void SpatialGrid::remove(Entity& e) {
         for (int cy = e.cellY0_; cy <= e.cellY1_; ++cy)
             for (int cx = e.cellX0_; cx <= e.cellX1_; ++cx) {
                 Cell* c = find(cx, cy);
-                if (c && erase(*c, e.id())) release(cx, cy, *c);
+                if (!c) continue;
+                if (erase(*c, e.id()))
+                    release(cx, cy, *c);
+                else
+                    summarize(cx, cy, *c);
             }
     }
     e.gridPlace_ = Place::None;
@@ -157,6 +196,7 @@ void SpatialGrid::clear() {
         else
             c.slots.clear();
     }
+    std::fill(summaries_.begin(), summaries_.end(), Summary{});
     far_.clear();
     large_.clear();
 }
@@ -166,16 +206,21 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
     best = nullptr;
     if (!inWorld(x, y) || std::isnan(maxDist)) return false;
     double bestDist = std::numeric_limits<double>::infinity();
+    // Squared distances past this can neither be in reach nor beat the best so far.
+    double reach = squaredBeyond(maxDist);
     // Seeing one entity again (it stands in several cells) changes nothing.
     auto consider = [&](const Slot& s) {
         ++work_.entities;
         if (!s.is(sel) || s.entity == exclude) return;
         const Entity& e = *s.entity;
+        const double dx = e.x() - x, dy = e.y() - y;
+        if (dx * dx + dy * dy > reach) return;
         double d = pointDistance(x, y, e.x(), e.y());
         if (!(d <= maxDist)) return;
         if (d < bestDist || (d == bestDist && best && e.id() < best->id())) {
             best = s.entity;
             bestDist = d;
+            reach = squaredBeyond(d);
         }
     };
     for (const Slot& s : large_) consider(s);
@@ -193,12 +238,21 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
     for (int ring = 0; ring <= lastRing && !exact; ++ring) {
         // Everything in this ring or beyond is at least ring - 1 cells away.
         if (best && bestDist < (ring - 1) * kCellSize) break;
+        if (ring > 0) {
+            // Nearer still: a position in the ring is as far as the side of the ring it is on.
+            const double inner = std::min({gapTo(x, cx - ring), gapTo(x, cx + ring),
+                                           gapTo(y, cy - ring), gapTo(y, cy + ring)});
+            if (inner * inner > reach) break;
+        }
         visited += ringSize(cx, cy, ring, x0, y0, x1, y1);
         if (visited > budget) return false;
         visitRing(cx, cy, ring, x0, y0, x1, y1, [&](int i, int j) {
             ++work_.cells;
-            Cell* c = find(i, j);
-            if (!c || exact) return;
+            if (exact) return;
+            Cell* c = findHolding(i, j, sel);
+            if (!c) return;
+            const double gx = gapTo(x, i), gy = gapTo(y, j);
+            if (gx * gx + gy * gy > reach) return;
             for (const Slot& s : c->slots) {
                 if (!s.entity) continue;
                 consider(s);
@@ -227,7 +281,7 @@ Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude)
         }
     if (!inWorld(x, y)) return found;
     ++work_.cells;
-    if (Cell* c = find(cell(x), cell(y))) {
+    if (Cell* c = findHolding(cell(x), cell(y), sel)) {
         for (const Slot& s : c->slots) {
             if (found && s.id > found->id()) break;
             if (covers(s)) {
@@ -261,7 +315,7 @@ bool SpatialGrid::overlaps(const Box& box, long budget, Selector sel, const Enti
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             ++work_.cells;
-            if (Cell* c = find(cx, cy))
+            if (Cell* c = findHolding(cx, cy, sel))
                 for (const Slot& s : c->slots)
                     if (s.entity && hits(s)) return true;
         }

@@ -10,6 +10,11 @@
 // answered from its front. Cells around the screen live in a flat array; cells further out in a
 // hash map that gives them back when they empty, so the grid's memory follows where entities are
 // now, not where they were.
+//
+// Each flat cell also has a summary of the kinds and families in it, kept in an array of its own,
+// so a search passes over a cell without any entity it wants by testing a bit. A nearest search
+// passes over cells, and entities, that cannot be close enough by a squared distance before it
+// works out an exact one.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -81,6 +86,19 @@ class SpatialGrid {
         std::vector<Slot> slots;  // by id, oldest first
         std::uint32_t removed = 0;
     };
+    // The families, and the kinds folded onto 64 bits, of the live entities of a flat cell.
+    struct Summary {
+        FamilyMask families = 0;
+        std::uint64_t kinds = 0;
+        static std::uint64_t kindBit(KindId k) { return std::uint64_t{1} << (k & 63); }
+        void add(const Slot& s) {
+            families |= s.families;
+            kinds |= kindBit(s.kind);
+        }
+        bool mayHold(Selector s) const {
+            return s.kind >= 0 ? (kinds & kindBit(s.kind)) != 0 : (families & s.family) != 0;
+        }
+    };
     // The flat part: cells from (kFlatX0, kFlatY0), many screens around the visible one.
     static constexpr int kFlatX0 = -64, kFlatY0 = -64, kFlatW = 256, kFlatH = 256;
     static constexpr int kMaxCell = static_cast<int>(kWorldLimit / kCellSize) + 1;
@@ -93,7 +111,13 @@ class SpatialGrid {
     static bool flat(int cx, int cy) {
         return cx >= kFlatX0 && cx < kFlatX0 + kFlatW && cy >= kFlatY0 && cy < kFlatY0 + kFlatH;
     }
+    static size_t flatIndex(int cx, int cy) {
+        return static_cast<size_t>((cy - kFlatY0) * kFlatW + (cx - kFlatX0));
+    }
     Cell* find(int cx, int cy);
+    // The cell when it may hold an entity of s: a flat cell is turned away by its summary.
+    Cell* findHolding(int cx, int cy, Selector s);
+    void summarize(int cx, int cy, const Cell& c);
     Cell& cellAt(int cx, int cy);
     static void insert(Cell& c, const Slot& slot);
     static std::vector<Slot>::iterator slotOf(std::vector<Slot>& slots, Id id);
@@ -107,6 +131,7 @@ class SpatialGrid {
     static long ringSize(int cx, int cy, int ring, int x0, int y0, int x1, int y1);
 
     std::vector<Cell> flat_ = std::vector<Cell>(static_cast<size_t>(kFlatW * kFlatH));
+    std::vector<Summary> summaries_ = std::vector<Summary>(static_cast<size_t>(kFlatW * kFlatH));
     std::unordered_map<std::uint64_t, Cell> far_;
     std::vector<Slot> large_;  // by id
     QueryWork work_;
