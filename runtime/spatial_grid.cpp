@@ -199,6 +199,7 @@ void SpatialGrid::clear() {
     std::fill(summaries_.begin(), summaries_.end(), Summary{});
     far_.clear();
     large_.clear();
+    clearPending();
 }
 
 bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selector sel,

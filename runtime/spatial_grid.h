@@ -46,6 +46,12 @@ class SpatialGrid {
     void place(Entity& e);
     void remove(Entity& e);
     void clear();
+    // Kinds and families with moves not yet placed: a query for none of them need not wait for
+    // the moves to be placed.
+    void notePending(const Entity& e) { pending_.add(e.families_, e.kind()); }
+    void clearPending() { pending_ = {}; }
+    bool mayBePending(Selector s) const { return pending_.mayHold(s); }
+
     // Whether queries can see it (it is neither removed nor out of the world).
     static bool holds(const Entity& e) { return e.gridPlace_ != Entity::GridPlace::None; }
     // Its box when last placed: the box now, for every entity the grid holds once moves are
@@ -91,10 +97,11 @@ class SpatialGrid {
         FamilyMask families = 0;
         std::uint64_t kinds = 0;
         static std::uint64_t kindBit(KindId k) { return std::uint64_t{1} << (k & 63); }
-        void add(const Slot& s) {
-            families |= s.families;
-            kinds |= kindBit(s.kind);
+        void add(FamilyMask f, KindId k) {
+            families |= f;
+            kinds |= kindBit(k);
         }
+        void add(const Slot& s) { add(s.families, s.kind); }
         bool mayHold(Selector s) const {
             return s.kind >= 0 ? (kinds & kindBit(s.kind)) != 0 : (families & s.family) != 0;
         }
@@ -134,6 +141,7 @@ class SpatialGrid {
     std::vector<Summary> summaries_ = std::vector<Summary>(static_cast<size_t>(kFlatW * kFlatH));
     std::unordered_map<std::uint64_t, Cell> far_;
     std::vector<Slot> large_;  // by id
+    Summary pending_;
     QueryWork work_;
 };
 

@@ -170,7 +170,8 @@ class World {
     void applyScreenRequest();
     void openScreen(const std::string& name);
     void discardAll();
-    void flushGrid();
+    // Places the moves a query of s has to see.
+    void flushGrid(Selector s);
     // How many entities a query of s may have to ask at most: a scan of them all is its
     // fallback when the cells to read would cost more.
     long candidatesOf(Selector s) const;

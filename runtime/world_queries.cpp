@@ -10,21 +10,31 @@ void World::noteMoved(Entity& e) {
     if (e.gridDirty_) return;
     e.gridDirty_ = true;
     movedSinceFlush_.push_back(&e);
+    grid_.notePending(e);
 }
 
-void World::flushGrid() {
-    if (movedSinceFlush_.empty()) return;
+void World::flushGrid(Selector s) {
+    // Only the moves a query of s can see are placed; the rest wait for a query that sees them,
+    // and an entity that moves every frame but is never asked for is placed only then.
+    if (movedSinceFlush_.empty() || !grid_.mayBePending(s)) return;
     // A crowd that moved goes in in creation order, so it joins its new cells at their ends; a
     // few moves go in as they came, each cheap in its own cell.
     auto byId = [](const Entity* a, const Entity* b) { return a->id() < b->id(); };
     if (movedSinceFlush_.size() > 256 &&
         !std::is_sorted(movedSinceFlush_.begin(), movedSinceFlush_.end(), byId))
         std::sort(movedSinceFlush_.begin(), movedSinceFlush_.end(), byId);
+    grid_.clearPending();
+    size_t waiting = 0;
     for (Entity* e : movedSinceFlush_) {
+        if (e->alive() && !e->is(s)) {
+            movedSinceFlush_[waiting++] = e;
+            grid_.notePending(*e);
+            continue;
+        }
         e->gridDirty_ = false;
         if (e->alive()) grid_.place(*e);
     }
-    movedSinceFlush_.clear();
+    movedSinceFlush_.resize(waiting);
 }
 
 long World::candidatesOf(Selector s) const {
@@ -50,7 +60,7 @@ Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
     if (!s.valid()) return nullptr;
     const long candidates = candidatesOf(s);
     if (candidates == 0) return nullptr;
-    flushGrid();
+    flushGrid(s);
     Entity* best = nullptr;
     if (grid_.nearest(x, y, maxDist, cellBudget(candidates), s, exclude, best)) return best;
     double bestDist = std::numeric_limits<double>::infinity();
@@ -67,7 +77,7 @@ Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
 
 Entity* World::at(Selector s, double x, double y, const Entity* exclude) {
     if (!s.valid() || candidatesOf(s) == 0) return nullptr;
-    flushGrid();
+    flushGrid(s);
     return grid_.at(x, y, s, exclude);
 }
 
@@ -75,7 +85,7 @@ bool World::overlaps(Selector s, const Box& box, const Entity* exclude) {
     if (!s.valid()) return false;
     const long candidates = candidatesOf(s);
     if (candidates == 0) return false;
-    flushGrid();
+    flushGrid(s);
     bool answered = true;
     bool hit = grid_.overlaps(box, cellBudget(candidates), s, exclude, answered);
     if (answered) return hit;
