@@ -23,10 +23,12 @@ double gapTo(double v, int c) {
 
 int SpatialGrid::cell(double v) {
     // Clamped, so a far or not-a-number coordinate still names a cell and never overflows.
-    double c = std::floor(v / kCellSize);
+    const double c = v / kCellSize;
     if (!(c >= -kMaxCell)) return -kMaxCell;
     if (c > kMaxCell) return kMaxCell;
-    return static_cast<int>(c);
+    // Rounded down: toward zero, then one lower for a negative fraction (cheaper than floor).
+    const int toZero = static_cast<int>(c);
+    return toZero - (c < toZero ? 1 : 0);
 }
 
 long SpatialGrid::ringSize(int cx, int cy, int ring, int x0, int y0, int x1, int y1) {
