@@ -235,6 +235,35 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
         x0 = cell(x - maxDist), y0 = cell(y - maxDist);
         x1 = cell(x + maxDist), y1 = cell(y + maxDist);
     }
+    // Ids only grow along a cell's list: the first on the very spot is the earliest there, and
+    // nothing can beat it. False once that one is found.
+    auto scan = [&](const Cell& c) {
+        for (const Slot& s : c.slots) {
+            if (!s.entity) continue;
+            consider(s);
+            if (best == s.entity && bestDist == 0) return false;
+        }
+        return true;
+    };
+    if (maxDist < 0) return true;
+    const double boxCells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
+    if (boxCells <= static_cast<double>(budget) && flat(x0, y0) && flat(x1, y1)) {
+        // A small box near the screen: its own cell first (a pile on the spot ends it there),
+        // then row by row, a bit test for each cell without one it wants.
+        work_.cells += static_cast<std::uint64_t>(boxCells);
+        if (Cell* c = findHolding(cx, cy, sel); c && !scan(*c)) return true;
+        for (int j = y0; j <= y1; ++j) {
+            const double gy = gapTo(y, j);
+            if (gy * gy > reach) continue;
+            for (int i = x0; i <= x1; ++i) {
+                const size_t k = flatIndex(i, j);
+                if (!summaries_[k].mayHold(sel) || (i == cx && j == cy)) continue;
+                const double gx = gapTo(x, i);
+                if (gx * gx + gy * gy <= reach) scan(flat_[k]);
+            }
+        }
+        return true;
+    }
     const int lastRing = std::max({cx - x0, x1 - cx, cy - y0, y1 - cy});
     long visited = 0;
     bool exact = false;  // found one on the very spot: nothing later can beat it
@@ -256,15 +285,7 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
             if (!c) return;
             const double gx = gapTo(x, i), gy = gapTo(y, j);
             if (gx * gx + gy * gy > reach) return;
-            for (const Slot& s : c->slots) {
-                if (!s.entity) continue;
-                consider(s);
-                // Ids only grow along the list: the first on the spot is the earliest there.
-                if (best == s.entity && bestDist == 0) {
-                    exact = true;
-                    return;
-                }
-            }
+            exact = !scan(*c);
         });
     }
     return true;
