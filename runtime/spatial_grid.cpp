@@ -130,8 +130,14 @@ void SpatialGrid::release(int cx, int cy, Cell& c) {
     summaries_[flatIndex(cx, cy)] = {};
 }
 
+void SpatialGrid::addKind(KindId k) {
+    if (static_cast<size_t>(k) >= heldKinds_.size()) heldKinds_.resize(static_cast<size_t>(k) + 1);
+    heldKinds_[static_cast<size_t>(k)] = true;
+}
+
 void SpatialGrid::place(Entity& e) {
     using Place = Entity::GridPlace;
+    if (!holdsKind(e.kind())) return;
     // The box joined with the position, so a nearest search by position finds it too.
     double l = e.x(), t = e.y(), r = e.x(), b = e.y();
     const Box box = e.box();

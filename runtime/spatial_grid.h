@@ -46,6 +46,19 @@ class SpatialGrid {
     void place(Entity& e);
     void remove(Entity& e);
     void clear();
+    // The kinds it holds entities of. A kind joins at the first query that can see it, and its
+    // caller then places the kind's entities; until then, entities no query asks about (shots,
+    // effects) cost the grid nothing, neither when they move nor in the cells a search reads.
+    bool holdsKind(KindId k) const {
+        return static_cast<size_t>(k) < heldKinds_.size() && heldKinds_[static_cast<size_t>(k)];
+    }
+    // Whether every kind a query of s can see has joined (families join as a whole).
+    bool holdsAll(Selector s) const {
+        return s.kind >= 0 ? holdsKind(s.kind) : (s.family & ~heldFamilies_) == 0;
+    }
+    void addKind(KindId k);
+    void addFamilies(FamilyMask f) { heldFamilies_ |= f; }
+
     // Kinds and families with moves not yet placed: a query for none of them need not wait for
     // the moves to be placed.
     void notePending(const Entity& e) { pending_.add(e.families_, e.kind()); }
@@ -142,6 +155,8 @@ class SpatialGrid {
     std::unordered_map<std::uint64_t, Cell> far_;
     std::vector<Slot> large_;  // by id
     Summary pending_;
+    std::vector<bool> heldKinds_;
+    FamilyMask heldFamilies_ = 0;
     QueryWork work_;
 };
 

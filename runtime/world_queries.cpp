@@ -7,13 +7,24 @@
 namespace tr {
 
 void World::noteMoved(Entity& e) {
-    if (e.gridDirty_) return;
+    if (e.gridDirty_ || !grid_.holdsKind(e.kind())) return;
     e.gridDirty_ = true;
     movedSinceFlush_.push_back(&e);
     grid_.notePending(e);
 }
 
 void World::flushGrid(Selector s) {
+    if (!grid_.holdsAll(s)) {
+        // The first query that can see these kinds: their entities join the grid now.
+        for (KindId k = 0; k < kinds_.count(); ++k) {
+            if (grid_.holdsKind(k) || !kinds_.matches(k, s)) continue;
+            grid_.addKind(k);
+            if (static_cast<size_t>(k) < byKind_.size())
+                for (Entity* e : byKind_[static_cast<size_t>(k)])
+                    if (e->alive()) grid_.place(*e);
+        }
+        if (s.kind < 0) grid_.addFamilies(s.family);
+    }
     // Only the moves a query of s can see are placed; the rest wait for a query that sees them,
     // and an entity that moves every frame but is never asked for is placed only then.
     if (movedSinceFlush_.empty() || !grid_.mayBePending(s)) return;
