@@ -27,6 +27,7 @@ class GridCost : public ::testing::Test {
         w.defineKind<Target>("target",
                              {.families = {"targets"}, .sprite = testing_support::kTestSprite});
         w.defineKind<Seeker>("seeker", {.sprite = testing_support::kTestSprite});
+        w.defineKind<Target>("crowd", {.sprite = testing_support::kTestSprite});
         w.screens().add({"field", {}});
         w.setFirstScreen("field");
         w.start();
@@ -83,6 +84,36 @@ TEST_F(GridCost, APileOnOneSpotIsAnsweredFromItsFront) {
     auto* s = static_cast<Seeker*>(w().create("seeker", 300, 200));
     EXPECT_EQ(s->found, firstTarget);
     EXPECT_LE(Seeker::lastWork.entities, early.entities + 2);
+}
+
+TEST_F(GridCost, ASearchReadsOnlyTheCellsThatHoldWhatItLooksFor) {
+    // A crowd of another kind over the whole screen, asked about once so the grid holds it, and
+    // three targets: a search for targets reads the entities of their cells only.
+    for (double y = 0; y < 480; y += 12)
+        for (double x = 0; x < 800; x += 12) w().create("crowd", x, y);
+    ASSERT_NE(w().at(w().sel("crowd"), 6, 6), nullptr);
+    w().create("target", 100, 100);
+    w().create("target", 700, 400);
+    tr::Entity* near = w().create("target", 640, 240);
+    tr::Entity* found = nullptr;
+    tr::QueryWork work =
+        workOf([&] { found = w().nearestWithin(w().sel("targets"), 400, 240, 300); });
+    EXPECT_EQ(found, near);
+    EXPECT_LT(work.entities, 100u);  // some 30 of the crowd stand in every cell
+}
+
+TEST_F(GridCost, KindsNoQueryAsksAboutTakeNoRoomUntilOneDoes) {
+    std::vector<tr::Entity*> crowd;
+    for (int i = 0; i < 1000; ++i) crowd.push_back(w().create("crowd", i * 7.0, i * 3.0));
+    for (tr::Entity* e : crowd) e->setPosition(e->x() + 5, e->y() - 40);
+    crowd[10]->destroy();
+    EXPECT_EQ(w().gridSlotsInUse(), 0u);
+    // The first question about them finds them where they are now.
+    EXPECT_EQ(w().nearest(w().sel("crowd"), 75, 0), crowd[11]);
+    // Where the removed one stands: two at equal distances, the earlier wins.
+    EXPECT_EQ(w().nearest(w().sel("crowd"), 75, -10), crowd[9]);
+    EXPECT_EQ(w().at(w().sel("crowd"), 85, -10), crowd[11]);
+    EXPECT_GE(w().gridSlotsInUse(), 999u);
 }
 
 TEST_F(GridCost, TheGridsMemoryFollowsTheEntitiesNotTheirHistory) {
