@@ -132,7 +132,7 @@ void SpatialGrid::release(int cx, int cy, Cell& c) {
 
 void SpatialGrid::addKind(KindId k) {
     if (static_cast<size_t>(k) >= heldKinds_.size()) heldKinds_.resize(static_cast<size_t>(k) + 1);
-    heldKinds_[static_cast<size_t>(k)] = true;
+    heldKinds_[static_cast<size_t>(k)] = 1;
 }
 
 void SpatialGrid::place(Entity& e) {
@@ -257,13 +257,14 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
         // A small box near the screen: its own cell first (a pile on the spot ends it there),
         // then row by row, a bit test for each cell without one it wants.
         work_.cells += static_cast<std::uint64_t>(boxCells);
+        const Summary wanted = Summary::of(sel);
         if (Cell* c = findHolding(cx, cy, sel); c && !scan(*c)) return true;
         for (int j = y0; j <= y1; ++j) {
             const double gy = gapTo(y, j);
             if (gy * gy > reach) continue;
             for (int i = x0; i <= x1; ++i) {
                 const size_t k = flatIndex(i, j);
-                if (!summaries_[k].mayHold(sel) || (i == cx && j == cy)) continue;
+                if (!summaries_[k].meets(wanted) || (i == cx && j == cy)) continue;
                 const double gx = gapTo(x, i);
                 if (gx * gx + gy * gy <= reach) scan(flat_[k]);
             }

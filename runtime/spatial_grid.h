@@ -50,7 +50,8 @@ class SpatialGrid {
     // caller then places the kind's entities; until then, entities no query asks about (shots,
     // effects) cost the grid nothing, neither when they move nor in the cells a search reads.
     bool holdsKind(KindId k) const {
-        return static_cast<size_t>(k) < heldKinds_.size() && heldKinds_[static_cast<size_t>(k)];
+        return static_cast<size_t>(k) < heldKinds_.size() &&
+               heldKinds_[static_cast<size_t>(k)] != 0;
     }
     // Whether every kind a query of s can see has joined (families join as a whole).
     bool holdsAll(Selector s) const {
@@ -115,9 +116,14 @@ class SpatialGrid {
             kinds |= kindBit(k);
         }
         void add(const Slot& s) { add(s.families, s.kind); }
-        bool mayHold(Selector s) const {
-            return s.kind >= 0 ? (kinds & kindBit(s.kind)) != 0 : (families & s.family) != 0;
+        // The bits a summary holding an entity of s has one of.
+        static Summary of(Selector s) {
+            return s.kind >= 0 ? Summary{0, kindBit(s.kind)} : Summary{s.family, 0};
         }
+        bool meets(const Summary& wanted) const {
+            return ((families & wanted.families) | (kinds & wanted.kinds)) != 0;
+        }
+        bool mayHold(Selector s) const { return meets(of(s)); }
     };
     // The flat part: cells from (kFlatX0, kFlatY0), many screens around the visible one.
     static constexpr int kFlatX0 = -64, kFlatY0 = -64, kFlatW = 256, kFlatH = 256;
@@ -155,7 +161,7 @@ class SpatialGrid {
     std::unordered_map<std::uint64_t, Cell> far_;
     std::vector<Slot> large_;  // by id
     Summary pending_;
-    std::vector<bool> heldKinds_;
+    std::vector<std::uint8_t> heldKinds_;
     FamilyMask heldFamilies_ = 0;
     QueryWork work_;
 };
