@@ -55,6 +55,23 @@ void World::start() {
     contactTargetKinds_.clear();
     for (KindId t = 0; t < kinds_.count(); ++t)
         if (isContactTarget_[static_cast<size_t>(t)]) contactTargetKinds_.push_back(t);
+    // Per kind that handles contact and per kind it may meet: which of its names that kind
+    // answers to, so a contact look-up asks each partner one question, not one per name.
+    const auto kindCount = static_cast<size_t>(kinds_.count());
+    contactNameTables_.assign(kindCount, {});
+    for (KindId k = 0; k < kinds_.count(); ++k) {
+        const std::vector<Selector>& names = kinds_.info(k).contacts;
+        if (names.empty()) continue;
+        ContactNames& table = contactNameTables_[static_cast<size_t>(k)];
+        table.first.assign(kindCount + 1, 0);
+        for (KindId t = 0; t < kinds_.count(); ++t) {
+            for (size_t n = 0; n < names.size(); ++n)
+                if (kinds_.matches(t, names[n]))
+                    table.names.push_back(static_cast<std::uint32_t>(n));
+            table.first[static_cast<size_t>(t) + 1] =
+                static_cast<std::uint32_t>(table.names.size());
+        }
+    }
     byKind_.resize(static_cast<size_t>(kinds_.count()));
     openScreen(firstScreen_);
 }

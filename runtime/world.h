@@ -252,6 +252,13 @@ class World {
     std::vector<ContactGrid::Item> contactItems_;
     std::vector<bool> isContactTarget_;       // per kind: named by some kind's contacts
     std::vector<KindId> contactTargetKinds_;  // those kinds
+    // For a kind that handles contact: per partner kind, the indexes of its contact names that
+    // partner answers to (names[first[kind]] up to names[first[kind + 1]]).
+    struct ContactNames {
+        std::vector<std::uint32_t> first;
+        std::vector<std::uint32_t> names;
+    };
+    std::vector<ContactNames> contactNameTables_;
     DrawList draws_;
     DrawState drawState_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;

@@ -41,6 +41,8 @@ void World::phaseContacts() {
         Entity* a = seekers[i];
         if (!a->alive() || !a->hasBox()) continue;
         const std::vector<Selector>& targets = kinds_.info(a->kind()).contacts;
+        if (targets.empty()) continue;  // it names nothing to meet
+        const ContactNames& names = contactNameTables_[static_cast<size_t>(a->kind())];
         if (found.size() < targets.size()) found.resize(targets.size());
         // One visit finds the partners of every target name; a contact that changes the box
         // makes the names after it look again.
@@ -50,8 +52,9 @@ void World::phaseContacts() {
             if (!inWorld(box)) return;  // out of the world, it meets nothing
             contactGrid_.visit(box, [&](const ContactGrid::Item& b) {
                 if (b.entity == a) return;
-                for (size_t k = from; k < targets.size(); ++k)
-                    if (b.is(targets[k])) found[k].push_back({b.id, b.entity});
+                const auto t = static_cast<size_t>(b.kind);
+                for (std::uint32_t i = names.first[t]; i < names.first[t + 1]; ++i)
+                    if (names.names[i] >= from) found[names.names[i]].push_back({b.id, b.entity});
             });
         };
         gather(0);
