@@ -54,7 +54,13 @@ double envelopeAt(const Voice& v, double t) {
 // start (music loops).
 void renderVoice(const Voice& v, int rate, std::vector<float>& out, size_t offset, bool wrap,
                  Noise& noise) {
-    const size_t n = static_cast<size_t>(std::max(0.0, v.length) * rate);
+    // Samples the voice lasts; only those that land in `out` are made. A voice may be given
+    // any length: one far past the end made nothing more than one ending there, and a loop's
+    // voice wraps round once at most.
+    const double samples = std::floor(std::max(0.0, v.length) * rate);
+    const double room = wrap ? static_cast<double>(out.size())
+                             : static_cast<double>(out.size() - std::min(offset, out.size()));
+    const size_t n = static_cast<size_t>(std::min(samples, room));
     if (n == 0 || out.empty()) return;
     double phase = 0;
     float held = noise.next();
@@ -63,7 +69,7 @@ void renderVoice(const Voice& v, int rate, std::vector<float>& out, size_t offse
     const double highA = v.highpass > 0 ? onePole(v.highpass, rate) : 0;
     const double ratio = v.sweepTo > 0 && v.freq > 0 ? v.sweepTo / v.freq : 1;
     // An exponential glide is a constant factor per sample.
-    const double glide = ratio == 1 ? 1 : std::pow(ratio, 1.0 / static_cast<double>(n));
+    const double glide = ratio == 1 ? 1 : std::pow(ratio, 1.0 / samples);
     double sweptFreq = v.freq;
     const double fadeStart = std::max(0.0, v.length - kEndFade);
     double envFrom = 0, envTo = 0;
@@ -166,8 +172,11 @@ std::vector<Voice> drumVoices(std::string_view kind) {
 std::vector<float> synthesize(const SoundRecipe& r, int rate) {
     std::vector<float> out(static_cast<size_t>(r.length * rate), 0.0f);
     Noise noise{seedFor(r.name)};
-    for (const Voice& v : r.voices)
-        renderVoice(v, rate, out, static_cast<size_t>(v.start * rate), false, noise);
+    for (const Voice& v : r.voices) {
+        const double start = v.start * rate;
+        if (!(start < static_cast<double>(out.size()))) continue;  // it starts after the end
+        renderVoice(v, rate, out, static_cast<size_t>(start), false, noise);
+    }
     limitPeak(out, r.gain);
     return out;
 }

@@ -38,6 +38,23 @@ TEST(Synth, SoundIsItsLengthAndSilentOutsideItsVoices) {
     EXPECT_LT(std::abs(s[static_cast<size_t>(0.2 * kRate) - 1]), 0.05f);  // ends without a click
 }
 
+// Times far past a sound's end are readable numbers: they make nothing past the end (the
+// sanitizer suite sees that no cast overflows).
+TEST(Synth, VoicesFarPastTheEndMakeNothingPastIt) {
+    auto book = parse(
+        "sound long length=0.1\n"
+        "voice wave=square freq=440 len=1e300 amp=0.5\n"
+        "sound late length=0.1\n"
+        "voice wave=square freq=440 at=1e300 len=0.05 amp=0.5\n");
+    auto lasting = synthesize(book.sounds[0], kRate);
+    ASSERT_EQ(lasting.size(), static_cast<size_t>(0.1 * kRate));
+    EXPECT_GT(peak(lasting), 0.3f);
+    EXPECT_LE(peak(lasting), 1.0f);
+    auto late = synthesize(book.sounds[1], kRate);
+    ASSERT_EQ(late.size(), static_cast<size_t>(0.1 * kRate));
+    EXPECT_EQ(peak(late), 0.0f);
+}
+
 TEST(Synth, LoudRecipesAreLimitedInsteadOfClipping) {
     auto book = parse(
         "sound loud length=0.2 gain=4\n"
