@@ -19,11 +19,7 @@ class ContactGrid {
         Box box;
         Entity* entity;
         KindId kind;
-        FamilyMask families;
         EntityId id;
-        bool is(Selector s) const {
-            return s.kind >= 0 ? s.kind == kind : (families & s.family) != 0;
-        }
     };
 
     // Rebuilds the grid over these items (their boxes as they are now). The boxes must lie in

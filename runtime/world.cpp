@@ -47,17 +47,11 @@ void World::resolveContacts() {
 
 void World::start() {
     resolveContacts();
-    isContactTarget_.assign(static_cast<size_t>(kinds_.count()), false);
-    for (KindId k = 0; k < kinds_.count(); ++k)
-        for (const Selector& s : kinds_.info(k).contacts)
-            for (KindId t = 0; t < kinds_.count(); ++t)
-                if (kinds_.matches(t, s)) isContactTarget_[static_cast<size_t>(t)] = true;
-    contactTargetKinds_.clear();
-    for (KindId t = 0; t < kinds_.count(); ++t)
-        if (isContactTarget_[static_cast<size_t>(t)]) contactTargetKinds_.push_back(t);
     // Per kind that handles contact and per kind it may meet: which of its names that kind
-    // answers to, so a contact look-up asks each partner one question, not one per name.
+    // answers to, so a contact look-up asks each partner one question, not one per name. The
+    // kinds some name matches are the contact targets.
     const auto kindCount = static_cast<size_t>(kinds_.count());
+    std::vector<bool> isTarget(kindCount, false);
     contactNameTables_.assign(kindCount, {});
     for (KindId k = 0; k < kinds_.count(); ++k) {
         const std::vector<Selector>& names = kinds_.info(k).contacts;
@@ -66,12 +60,17 @@ void World::start() {
         table.first.assign(kindCount + 1, 0);
         for (KindId t = 0; t < kinds_.count(); ++t) {
             for (size_t n = 0; n < names.size(); ++n)
-                if (kinds_.matches(t, names[n]))
+                if (kinds_.matches(t, names[n])) {
                     table.names.push_back(static_cast<std::uint32_t>(n));
+                    isTarget[static_cast<size_t>(t)] = true;
+                }
             table.first[static_cast<size_t>(t) + 1] =
                 static_cast<std::uint32_t>(table.names.size());
         }
     }
+    contactTargetKinds_.clear();
+    for (KindId t = 0; t < kinds_.count(); ++t)
+        if (isTarget[static_cast<size_t>(t)]) contactTargetKinds_.push_back(t);
     byKind_.resize(static_cast<size_t>(kinds_.count()));
     openScreen(firstScreen_);
 }

@@ -189,6 +189,10 @@ class World {
     void resolveContacts();
     template <class F>
     void eachWith(std::uint32_t handler, F&& f);
+    // The entities whose kind defines this one handler, in creation order.
+    std::vector<Entity*>& withHandler(Handler h) {
+        return byHandler_[static_cast<size_t>(__builtin_ctz(h))];
+    }
 
     void phaseTimers();
     void phaseKeys();
@@ -250,8 +254,7 @@ class World {
     std::vector<std::vector<std::pair<EntityId, Entity*>>> contactCandidates_;
     ContactGrid contactGrid_;
     std::vector<ContactGrid::Item> contactItems_;
-    std::vector<bool> isContactTarget_;       // per kind: named by some kind's contacts
-    std::vector<KindId> contactTargetKinds_;  // those kinds
+    std::vector<KindId> contactTargetKinds_;  // the kinds some kind's contacts name
     // For a kind that handles contact: per partner kind, the indexes of its contact names that
     // partner answers to (names[first[kind]] up to names[first[kind + 1]]).
     struct ContactNames {

@@ -20,15 +20,14 @@ void World::phaseContacts() {
     // phase began.
     std::vector<ContactGrid::Item>& items = contactItems_;
     items.clear();
-    const std::vector<Entity*>& seekers =
-        byHandler_[static_cast<size_t>(__builtin_ctz(kOnContact))];
+    const std::vector<Entity*>& seekers = withHandler(kOnContact);
     if (seekers.empty()) return;
     // Gathered kind by kind: the partners of each name are sorted by id before they are met.
     for (KindId k : contactTargetKinds_)
         for (Entity* e : byKind_[static_cast<size_t>(k)]) {
             if (!e->alive() || !e->hasBox()) continue;
             Box box = e->box();
-            if (inWorld(box)) items.push_back({box, e, e->kind(), e->families_, e->id()});
+            if (inWorld(box)) items.push_back({box, e, e->kind(), e->id()});
         }
     if (items.empty()) return;
     contactGrid_.build(items);

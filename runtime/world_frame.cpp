@@ -7,7 +7,7 @@ namespace tr {
 
 template <class F>
 void World::eachWith(std::uint32_t handler, F&& f) {
-    const std::vector<Entity*>& list = byHandler_[static_cast<size_t>(__builtin_ctz(handler))];
+    const std::vector<Entity*>& list = withHandler(static_cast<Handler>(handler));
     // Entities created during a phase join the phases after it, not this one.
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
@@ -115,8 +115,8 @@ void World::phasePointer() {
         if (e.pointerInside_ && !pointerOver(e)) e.onPointerLeave();
     });
     // An entity with both handlers is in both lists; the second write is the same.
-    for (std::uint32_t handler : {kOnPointerEnter, kOnPointerLeave})
-        for (Entity* e : byHandler_[static_cast<size_t>(__builtin_ctz(handler))])
+    for (Handler handler : {kOnPointerEnter, kOnPointerLeave})
+        for (Entity* e : withHandler(handler))
             if (e->alive()) e->pointerInside_ = pointerOver(*e);
 }
 
@@ -203,7 +203,7 @@ void World::phaseDraw() {
     if (recording) {
         for (const auto& owned : entities_) enter(owned.get());
     } else {
-        for (Entity* e : byHandler_[static_cast<size_t>(__builtin_ctz(kOnDraw))]) enter(e);
+        for (Entity* e : withHandler(kOnDraw)) enter(e);
     }
     draws_.clear();
     Draw d(draws_, drawState_, recording);
