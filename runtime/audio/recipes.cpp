@@ -58,6 +58,18 @@ bool parseWave(std::string_view s, Wave& w) {
     return true;
 }
 
+// Loudness beyond this is no sound anyone wants, and enough of it adds up past what a sample
+// can hold.
+constexpr double kMaxLoudness = 16;
+
+bool loudnessInRange(double v) {
+    return v >= 0 && v <= kMaxLoudness;
+}
+
+std::string loudnessFault(const char* key) {
+    return "'" + std::string(key) + "' needs a number from 0 to 16";
+}
+
 // Applies one key=value to a voice; false if the key is not a voice key.
 bool voiceKey(Voice& v, std::string_view key, std::string_view value, std::string& error) {
     if (key == "wave") {
@@ -92,6 +104,8 @@ bool voiceKey(Voice& v, std::string_view key, std::string_view value, std::strin
     if (!target) return false;
     if (!parseDouble(value, *target) || *target < 0)
         error = quoted(key) + " needs a number of at least 0, not " + quoted(value);
+    else if (target == &v.amp && !loudnessInRange(v.amp))
+        error = loudnessFault("amp");
     return true;
 }
 
@@ -191,6 +205,8 @@ bool parseRecipes(std::string_view text, RecipeBook& out, std::string& error) {
                     return fail(quoted(kv.key) + " needs a number above 0");
                 if (block == Block::Sound && kv.key == "length")
                     out.sounds.back().length = v;
+                else if (kv.key == "gain" && !loudnessInRange(v))
+                    return fail(loudnessFault("gain"));
                 else if (kv.key == "gain")
                     (block == Block::Sound ? out.sounds.back().gain : out.music.back().gain) = v;
                 else if (block == Block::Music && kv.key == "bpm")
@@ -254,7 +270,8 @@ bool parseRecipes(std::string_view text, RecipeBook& out, std::string& error) {
                 } else if (!t.drum && voiceKey(t.voice, kv.key, kv.value, why)) {
                     if (!why.empty()) return fail(why);
                 } else if (t.drum && kv.key == "amp") {
-                    if (!parseDouble(kv.value, v) || v < 0) return fail("amp needs a number");
+                    if (!parseDouble(kv.value, v) || !loudnessInRange(v))
+                        return fail(loudnessFault("amp"));
                     t.voice.amp = v;
                 } else {
                     return fail("unknown track setting '" + std::string(kv.key) + "'");

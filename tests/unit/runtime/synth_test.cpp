@@ -143,6 +143,11 @@ TEST(Recipes, FaultsNameTheirLine) {
          "line 3: missing or unreadable pattern"},
         {"music m bpm=100\nchords C\ndrum cowbell pattern=x...\n", "line 3: drum needs"},
         {"music m bpm=100\nchords C\n", "music 'm' needs chords and at least one track"},
+        // Loud enough to overflow a sample: refused, not rendered as noise.
+        {"sound a length=0.1\nvoice wave=sine len=0.1 amp=1e95\n", "line 2: 'amp' needs a number"},
+        {"sound a length=0.1 gain=1e300\n", "line 1: 'gain' needs a number from 0 to 16"},
+        {"music m bpm=1e6\nchords C\ndrum hat amp=8e95 pattern=x.x.\n",
+         "line 3: 'amp' needs a number from 0 to 16"},
     };
     for (const auto& c : cases) {
         RecipeBook book;
