@@ -27,9 +27,29 @@ void Entity::setPosition(double x, double y) {
     markMoved();
 }
 
+namespace {
+
+// Whether two sprites give an entity the same hit box at any position and scale.
+bool sameHitBox(SpriteId a, SpriteId b) {
+    if (a == kNoSprite || b == kNoSprite) return false;
+    const SpriteInfo& l = sprites().info(a);
+    const SpriteInfo& r = sprites().info(b);
+    // The terms computeBox multiplies by the scale.
+    return l.boxLeft - l.originX == r.boxLeft - r.originX &&
+           l.boxRight + 1 - l.originX == r.boxRight + 1 - r.originX &&
+           l.boxTop - l.originY == r.boxTop - r.originY &&
+           l.boxBottom + 1 - l.originY == r.boxBottom + 1 - r.originY;
+}
+
+}  // namespace
+
 void Entity::setSprite(SpriteId s) {
     if (s == sprite_) return;
+    // A kind that swaps between looks of one size (at rest, firing) keeps its box, and nothing
+    // that follows boxes needs telling.
+    const bool keepsBox = sameHitBox(sprite_, s);
     sprite_ = s;
+    if (keepsBox) return;
     boxValid_ = false;
     markMoved();
 }

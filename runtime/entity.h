@@ -166,6 +166,8 @@ class Entity {
     GridPlace gridPlace_ = GridPlace::None;
     int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
     Box gridBox_;  // its box when the grid last placed it
+    // Where the contact phase keeps what it met (a seeker's only).
+    std::int32_t contactMemo_ = -1;
 };
 
 }  // namespace tr

@@ -53,6 +53,7 @@ void World::start() {
     const auto kindCount = static_cast<size_t>(kinds_.count());
     std::vector<bool> isTarget(kindCount, false);
     contactNameTables_.assign(kindCount, {});
+    contactGroups_.clear();
     for (KindId k = 0; k < kinds_.count(); ++k) {
         const std::vector<Selector>& names = kinds_.info(k).contacts;
         if (names.empty()) continue;
@@ -66,7 +67,14 @@ void World::start() {
                 }
             table.first[static_cast<size_t>(t) + 1] =
                 static_cast<std::uint32_t>(table.names.size());
+            if (table.first[static_cast<size_t>(t) + 1] > table.first[static_cast<size_t>(t)])
+                table.kinds.push_back(t);
         }
+        auto same = [&](const ContactGroup& g) { return g.kinds == table.kinds; };
+        auto g = std::find_if(contactGroups_.begin(), contactGroups_.end(), same);
+        if (g == contactGroups_.end())
+            g = contactGroups_.insert(g, ContactGroup{.kinds = table.kinds});
+        table.group = static_cast<size_t>(g - contactGroups_.begin());
     }
     contactTargetKinds_.clear();
     for (KindId t = 0; t < kinds_.count(); ++t)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/contact_grid.h"
+#include "runtime/contact_memo.h"
 #include "runtime/draw.h"
 #include "runtime/entity.h"
 #include "runtime/frame_hooks.h"
@@ -250,18 +251,32 @@ class World {
     std::vector<std::function<void(World&)>> afterFrame_;
     // Scratch space reused every frame, so a frame allocates nothing once warmed up.
     std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;  // by layer, ascending
-    // Per contact name of a kind: the partners found, by id.
-    std::vector<std::vector<std::pair<EntityId, Entity*>>> contactCandidates_;
+    // Per contact name of a kind: the partners found again after a contact moved the seeker.
+    std::vector<ContactMemo::Partners> contactCandidates_;
     ContactGrid contactGrid_;
     std::vector<ContactGrid::Item> contactItems_;
+    ContactMemo contactMemo_;
     std::vector<KindId> contactTargetKinds_;  // the kinds some kind's contacts name
     // For a kind that handles contact: per partner kind, the indexes of its contact names that
-    // partner answers to (names[first[kind]] up to names[first[kind + 1]]).
+    // partner answers to (names[first[kind]] up to names[first[kind + 1]]); the kinds that
+    // answer to one; its group.
     struct ContactNames {
         std::vector<std::uint32_t> first;
         std::vector<std::uint32_t> names;
+        std::vector<KindId> kinds;
+        size_t group = 0;
     };
     std::vector<ContactNames> contactNameTables_;
+    // Seeker kinds that can meet the same kinds form a group; the phase works out once per
+    // group when any of those kinds last changed.
+    struct ContactGroup {
+        std::vector<KindId> kinds;
+        std::uint64_t changedAt = 0;
+    };
+    std::vector<ContactGroup> contactGroups_;
+    size_t contactLookers_ = 0;  // seekers that looked for partners in the last contact phase
+    std::uint64_t contactPhaseStamp_ = 0;  // the change count as the last contact phase began
+    void buildContactGrid();
     DrawList draws_;
     DrawState drawState_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;

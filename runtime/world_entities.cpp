@@ -38,6 +38,7 @@ Entity* World::create(std::string_view kind, double x, double y) {
 }
 
 void World::index(Entity& e) {
+    contactMemo_.noteChanged(e.kind_);
     ids_.push_back(e.id_);
     byKind_[static_cast<size_t>(e.kind_)].push_back(&e);
     for (FamilyMask f = e.families_; f; f &= f - 1)
@@ -64,6 +65,7 @@ void World::clearIndexes() {
     kindsWithDead_.clear();
     deadSinceCompact_ = 0;
     movedSinceFlush_.clear();
+    contactMemo_.clear();
 }
 
 void World::noteTimed(Entity& e) {
@@ -82,6 +84,7 @@ void World::noteTimed(Entity& e) {
 
 void World::noteDead(Entity& e) {
     ++deadSinceCompact_;
+    contactMemo_.noteChanged(e.kind_);
     const auto k = static_cast<size_t>(e.kind_);
     if (kindHasDead_.size() <= k) kindHasDead_.resize(k + 1, false);
     if (!kindHasDead_[k]) {

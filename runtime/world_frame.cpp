@@ -269,7 +269,11 @@ void World::compact() {
     tidy(movedSinceFlush_);
     size_t kept = 0;
     for (size_t i = 0; i < entities_.size(); ++i) {
-        if (!entities_[i]->alive()) continue;
+        Entity& e = *entities_[i];
+        if (!e.alive()) {
+            if (e.contactMemo_ >= 0) contactMemo_.release(e.id_, e.contactMemo_);
+            continue;
+        }
         if (kept != i) {
             entities_[kept] = std::move(entities_[i]);
             ids_[kept] = ids_[i];
