@@ -120,7 +120,7 @@ void Entity::startRoad(RoadId road, double speed) {
 void Entity::setRoadPosition(double p) {
     roadPosition_ = std::clamp(p, 0.0, 1.0);
     if (road_ == kNoRoad) return;
-    const Road::Place place = world_->roads().get(road_).placeAt(roadPosition_);
+    const Road::Place place = world_->roads().get(road_).placeAt(roadPosition_, roadSegment_);
     direction_ = place.direction;
     setPosition(place.point.x, place.point.y);
 }

@@ -154,6 +154,7 @@ class Entity {
     double speed_ = 0, direction_ = 0;
     double xscale_ = 1, yscale_ = 1;
     double roadPosition_ = 0;
+    std::uint32_t roadSegment_ = 0;  // where the road found it last: its next place is near
     mutable Box boxCache_;
     std::array<int, kTimerCount> timers_{kTimerOff, kTimerOff, kTimerOff, kTimerOff,
                                          kTimerOff, kTimerOff, kTimerOff, kTimerOff,

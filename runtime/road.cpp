@@ -37,7 +37,24 @@ double Road::directionAt(double position) const {
 
 Road::Place Road::placeAt(double position) const {
     double d = std::clamp(position, 0.0, 1.0) * length_;
-    size_t i = segmentAt(d);
+    return placeIn(segmentAt(d), d);
+}
+
+Road::Place Road::placeAt(double position, std::uint32_t& segment) const {
+    double d = std::clamp(position, 0.0, 1.0) * length_;
+    // The segment segmentAt finds: the last whose start is not past d (the last of all at the
+    // end). A test of the segment kept and of the next one answers most calls.
+    const size_t last = points_.size() - 2;
+    auto holds = [&](size_t i) {
+        return i <= last && cumulative_[i] <= d && (i == last || d < cumulative_[i + 1]);
+    };
+    size_t i = segment;
+    if (!holds(i) && !holds(++i)) i = segmentAt(d);
+    segment = static_cast<std::uint32_t>(i);
+    return placeIn(i, d);
+}
+
+Road::Place Road::placeIn(size_t i, double d) const {
     double span = cumulative_[i + 1] - cumulative_[i];
     double t = span > 0 ? (d - cumulative_[i]) / span : 0;
     const auto& a = points_[i];

@@ -1,5 +1,6 @@
 #pragma once
 // Roads: named polylines that entities follow at a road speed in pixels per frame.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,9 +31,13 @@ class Road {
         double direction;
     };
     Place placeAt(double position) const;
+    // The same, for a walker that keeps `segment` between calls: it is where the last one
+    // found the place, and where the next is looked for first (walkers move a little a frame).
+    Place placeAt(double position, std::uint32_t& segment) const;
 
   private:
     size_t segmentAt(double distance) const;
+    Place placeIn(size_t segment, double distance) const;
     std::string name_;
     std::vector<RoadPoint> points_;
     std::vector<double> cumulative_;  // distance from the first point to each point

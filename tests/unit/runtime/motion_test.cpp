@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 
+#include "runtime/road.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -76,6 +80,44 @@ TEST_F(Motion, AnimationWrapsAndKeepsTheFraction) {
     e->animationRate = 0.75;
     tw.steps(6);  // 4.5 -> wraps to 0.5
     EXPECT_NEAR(e->frame, 0.5, 1e-12);
+}
+
+// A walker keeps its segment between frames to find its place quickly; wherever it is asked
+// next (on, forward, back, far, at the ends, not a number), the place is the one found afresh.
+TEST(RoadPlace, AKeptSegmentFindsTheSamePlaceAsAFreshLook) {
+    // Segments of no length at the start, the middle and the end, where ties between
+    // segments are decided; 64 long, so that sixty-fourths land exactly on the corners.
+    const tr::Road road("ties",
+                        {{0, 0}, {0, 0}, {16, 0}, {16, 0}, {16, 0}, {16, 32}, {32, 32}, {32, 32}});
+    ASSERT_EQ(road.length(), 64);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> anywhere(-0.2, 1.2), step(-0.05, 0.1);
+    std::uniform_int_distribution<int> corner(-2, 66);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::uint32_t segment = 0;
+    double p = 0;
+    for (int i = 0; i < 20000; ++i) {
+        switch (i % 40) {
+            case 0:
+                p = anywhere(rng);
+                break;
+            case 1:
+                p = nan;
+                break;
+            case 2:
+                p = 1;
+                break;
+            default:
+                // Walking, now and then onto a corner exactly.
+                p = i % 3 ? p + step(rng) : corner(rng) / 64.0;
+        }
+        const tr::Road::Place fresh = road.placeAt(p);
+        const tr::Road::Place kept = road.placeAt(p, segment);
+        auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+        ASSERT_TRUE(same(kept.point.x, fresh.point.x) && same(kept.point.y, fresh.point.y) &&
+                    same(kept.direction, fresh.direction))
+            << "at " << p;
+    }
 }
 
 }  // namespace
