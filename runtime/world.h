@@ -3,6 +3,7 @@
 // frame that runs every handler in its fixed order.
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -168,6 +169,8 @@ class World {
     friend struct SnapshotAccess;
     void runAfterFrame();
     void applyDestroys(size_t from);
+    // After a handler the frame called: its destroys, then the screen it asked for.
+    void settleHandler(size_t mark);
     void applyScreenRequest();
     void openScreen(const std::string& name);
     void discardAll();
@@ -229,6 +232,8 @@ class World {
     bool timersRunning_ = false;
     // Entities destroyed since the last compaction; none, and compact() has nothing to do.
     size_t deadSinceCompact_ = 0;
+    // The earliest of them: compaction leaves every entity before it where it is.
+    EntityId firstDeadId_ = std::numeric_limits<EntityId>::max();
     // The kinds those were of: only their lists need tidying.
     std::vector<KindId> kindsWithDead_;
     std::vector<bool> kindHasDead_;
@@ -243,6 +248,8 @@ class World {
     int handlerDepth_ = 0;
     std::string pendingScreen_;
     bool pendingRestart_ = false;
+    // Raised by a destroy, a screen or a restart asked for inside a handler.
+    bool handlerLeftWork_ = false;
     bool quit_ = false;
     std::vector<std::pair<Box, Key>> virtualKeys_;
 
@@ -374,14 +381,21 @@ void World::forEach(Selector s, F&& f) const {
 
 template <class F>
 void World::run(Entity& e, F&& f) {
+    (void)e;
     size_t mark = pendingDestroy_.size();
+    if (handlerDepth_ == 0) {
+        // A handler the frame calls itself: most destroy nothing and change no screen, and
+        // those cost one test of a flag the requests raise.
+        handlerDepth_ = 1;
+        f();
+        handlerDepth_ = 0;
+        if (handlerLeftWork_) settleHandler(mark);
+        return;
+    }
     ++handlerDepth_;
     f();
     --handlerDepth_;
-    // Most handlers destroy nothing and change no screen: those cost two comparisons here.
     if (pendingDestroy_.size() > mark) applyDestroys(mark);
-    if (handlerDepth_ == 0 && (pendingRestart_ || !pendingScreen_.empty())) applyScreenRequest();
-    (void)e;
 }
 
 }  // namespace tr

@@ -64,6 +64,7 @@ void World::clearIndexes() {
     for (KindId k : kindsWithDead_) kindHasDead_[static_cast<size_t>(k)] = false;
     kindsWithDead_.clear();
     deadSinceCompact_ = 0;
+    firstDeadId_ = std::numeric_limits<EntityId>::max();
     movedSinceFlush_.clear();
     contactMemo_.clear();
 }
@@ -84,6 +85,7 @@ void World::noteTimed(Entity& e) {
 
 void World::noteDead(Entity& e) {
     ++deadSinceCompact_;
+    firstDeadId_ = std::min(firstDeadId_, e.id_);
     contactMemo_.noteChanged(e.kind_);
     const auto k = static_cast<size_t>(e.kind_);
     if (kindHasDead_.size() <= k) kindHasDead_.resize(k + 1, false);
@@ -102,6 +104,15 @@ void World::destroy(Entity& e) {
         return;
     }
     pendingDestroy_.push_back(&e);
+    handlerLeftWork_ = true;
+}
+
+void World::settleHandler(size_t mark) {
+    handlerLeftWork_ = false;
+    if (pendingDestroy_.size() > mark) applyDestroys(mark);
+    if (pendingRestart_ || !pendingScreen_.empty()) applyScreenRequest();
+    // Anything still waiting keeps the flag up for the next handler's end.
+    handlerLeftWork_ = !pendingDestroy_.empty() || pendingRestart_ || !pendingScreen_.empty();
 }
 
 void World::applyDestroys(size_t from) {

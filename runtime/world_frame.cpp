@@ -267,8 +267,11 @@ void World::compact() {
     for (std::uint32_t h = handlers; h; h &= h - 1)
         tidy(byHandler_[static_cast<size_t>(__builtin_ctz(h))]);
     tidy(movedSinceFlush_);
-    size_t kept = 0;
-    for (size_t i = 0; i < entities_.size(); ++i) {
+    // Every entity before the earliest dead stays where it is.
+    size_t kept = static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), firstDeadId_) -
+                                      ids_.begin());
+    firstDeadId_ = std::numeric_limits<EntityId>::max();
+    for (size_t i = kept; i < entities_.size(); ++i) {
         Entity& e = *entities_[i];
         if (!e.alive()) {
             if (e.contactMemo_ >= 0) contactMemo_.release(e.id_, e.contactMemo_);

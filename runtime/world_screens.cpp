@@ -7,11 +7,13 @@ namespace tr {
 
 void World::gotoScreen(const std::string& name) {
     pendingScreen_ = name;
+    handlerLeftWork_ = true;
     if (handlerDepth_ == 0) applyScreenRequest();
 }
 
 void World::restart() {
     pendingRestart_ = true;
+    handlerLeftWork_ = true;
     if (handlerDepth_ == 0) applyScreenRequest();
 }
 
