@@ -76,6 +76,11 @@ Box Entity::computeBox() const {
 void Entity::syncComponents() {
     hspeed_ = lengthdirX(speed_, direction_);
     vspeed_ = lengthdirY(speed_, direction_);
+    noteMotion();
+}
+
+void Entity::noteMotion() {
+    if (!motionListed_ && mayMove() && world_ && alive_) world_->noteMoving(*this);
 }
 
 void Entity::setSpeed(double s) {
@@ -98,12 +103,14 @@ void Entity::setHspeed(double h) {
     hspeed_ = h;
     speed_ = std::hypot(hspeed_, vspeed_);
     if (speed_ != 0) direction_ = pointDirection(0, 0, hspeed_, vspeed_);
+    noteMotion();
 }
 
 void Entity::setVspeed(double v) {
     vspeed_ = v;
     speed_ = std::hypot(hspeed_, vspeed_);
     if (speed_ != 0) direction_ = pointDirection(0, 0, hspeed_, vspeed_);
+    noteMotion();
 }
 
 void Entity::startRoad(RoadId road, double speed) {
@@ -111,6 +118,7 @@ void Entity::startRoad(RoadId road, double speed) {
     roadSpeed = speed;
     roadPosition_ = 0;
     if (road == kNoRoad) return;
+    noteMotion();
     const Road& r = world_->roads().get(road);
     RoadPoint p = r.pointAt(0);
     direction_ = r.directionAt(0);

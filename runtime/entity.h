@@ -122,6 +122,12 @@ class Entity {
     friend class SpatialGrid;
     friend struct SnapshotAccess;
     void syncComponents();
+    // Whether the motion phase has anything to do for it, and telling the world when so.
+    bool mayMove() const {
+        return road_ != kNoRoad || speed_ != 0 || hspeed_ != 0 || vspeed_ != 0 ||
+               (handlers_ & kOnLeaveScreen);
+    }
+    void noteMotion();
     void markMoved();
     Box computeBox() const;
     // Becomes an entity of this kind (at creation, or when a snapshot puts it back).
@@ -147,6 +153,8 @@ class Entity {
     bool insideScreen_ = false;
     // Whether the world's list of entities with timers holds it.
     bool timerListed_ = false;
+    // Whether the world's list of entities that may move holds it.
+    bool motionListed_ = false;
     // Whether boxCache_ is the box of the position, sprite and scale now.
     mutable bool boxValid_ = false;
     double x_ = 0, y_ = 0;

@@ -185,6 +185,7 @@ class World {
     bool pointerOver(Entity& e) const;
     void noteMoved(Entity& e);
     void noteTimed(Entity& e);
+    void noteMoving(Entity& e);
     void noteDead(Entity& e);
     // Enters an entity put in entities_ into the lists by id, kind, family and handler.
     void index(Entity& e);
@@ -230,6 +231,11 @@ class World {
     std::vector<Entity*> timed_;
     size_t timedCursor_ = 0;  // the timer phase's place in timed_ while it runs
     bool timersRunning_ = false;
+    // The entities that may move or watch for leaving the screen, by id; the motion phase
+    // reads only these (an entity at rest has nothing to do there).
+    std::vector<Entity*> moving_;
+    size_t movingCursor_ = 0;
+    bool motionRunning_ = false;
     // Entities destroyed since the last compaction; none, and compact() has nothing to do.
     size_t deadSinceCompact_ = 0;
     // The earliest of them: compaction leaves every entity before it where it is.

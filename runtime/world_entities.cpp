@@ -45,6 +45,8 @@ void World::index(Entity& e) {
         byFamily_[static_cast<size_t>(__builtin_ctzll(f))].push_back(&e);
     for (std::uint32_t h = e.handlers_; h; h &= h - 1)
         byHandler_[static_cast<size_t>(__builtin_ctz(h))].push_back(&e);
+    e.motionListed_ = false;
+    if (e.mayMove()) noteMoving(e);
     e.timerListed_ = false;
     for (int t : e.timers_)
         if (t != kTimerOff) {
@@ -61,6 +63,8 @@ void World::clearIndexes() {
     for (auto& list : byHandler_) list.clear();
     timed_.clear();
     timedCursor_ = 0;
+    moving_.clear();
+    movingCursor_ = 0;
     for (KindId k : kindsWithDead_) kindHasDead_[static_cast<size_t>(k)] = false;
     kindsWithDead_.clear();
     deadSinceCompact_ = 0;
@@ -81,6 +85,19 @@ void World::noteTimed(Entity& e) {
     timed_.insert(at, &e);
     // The running timer phase keeps its place: one that went in before it is not seen again.
     if (timersRunning_ && place <= timedCursor_) ++timedCursor_;
+}
+
+void World::noteMoving(Entity& e) {
+    e.motionListed_ = true;
+    // Almost always the newest entity, which goes at the end.
+    auto byId = [](const Entity* a, EntityId id) { return a->id() < id; };
+    auto at = moving_.empty() || moving_.back()->id() < e.id()
+                  ? moving_.end()
+                  : std::lower_bound(moving_.begin(), moving_.end(), e.id(), byId);
+    const auto place = static_cast<size_t>(at - moving_.begin());
+    moving_.insert(at, &e);
+    // The running motion phase keeps its place: one that went in before it is not seen again.
+    if (motionRunning_ && place <= movingCursor_) ++movingCursor_;
 }
 
 void World::noteDead(Entity& e) {

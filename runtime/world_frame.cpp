@@ -122,9 +122,12 @@ void World::phasePointer() {
 
 void World::phaseMotion() {
     const Box screen{0, 0, kScreenWidth, kScreenHeight};
-    size_t n = entities_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entity* e = entities_[i].get();
+    // An entity made during this phase waits for the next frame, as in every phase.
+    const EntityId madeBefore = nextId_;
+    motionRunning_ = true;
+    for (movingCursor_ = 0; movingCursor_ < moving_.size(); ++movingCursor_) {
+        Entity* e = moving_[movingCursor_];
+        if (e->id() >= madeBefore) break;
         if (!e->alive()) continue;
         if (e->road_ != kNoRoad) {
             const Road& r = roads_.get(e->road_);
@@ -152,6 +155,7 @@ void World::phaseMotion() {
             if (left) run(*e, [e] { e->onLeaveScreen(); });
         }
     }
+    motionRunning_ = false;
 }
 
 void World::phaseAnimation() {
@@ -267,6 +271,14 @@ void World::compact() {
     for (std::uint32_t h = handlers; h; h &= h - 1)
         tidy(byHandler_[static_cast<size_t>(__builtin_ctz(h))]);
     tidy(movedSinceFlush_);
+    // The moving list also lets go of those come to rest.
+    moving_.erase(std::remove_if(moving_.begin(), moving_.end(),
+                                 [](Entity* e) {
+                                     if (e->alive() && e->mayMove()) return false;
+                                     e->motionListed_ = false;
+                                     return true;
+                                 }),
+                  moving_.end());
     // Every entity before the earliest dead stays where it is.
     size_t kept = static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), firstDeadId_) -
                                       ids_.begin());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "runtime/road.h"
 #include "tests/support/test_world.h"
@@ -13,7 +14,13 @@ namespace {
 
 struct Walker : tr::Entity {
     int ends = 0;
-    void onEndOfPath() override { ++ends; }
+    // Set in motion when this walker's road ends, during the motion phase.
+    std::vector<tr::Entity*> startOnEnd;
+    void onEndOfPath() override {
+        ++ends;
+        for (tr::Entity* e : startOnEnd) e->setMotion(0, 1);
+        if (!startOnEnd.empty()) world().create("walker", 0, 0)->setMotion(0, 1);
+    }
 };
 
 class Motion : public ::testing::Test {
@@ -39,6 +46,38 @@ TEST_F(Motion, SpeedAndDirectionAreCoupledWithTheComponents) {
     e->setVspeed(0);
     EXPECT_NEAR(e->speed(), 3, 1e-12);
     EXPECT_NEAR(e->direction(), 180, 1e-9);
+}
+
+// Only the entities that may move are visited, in creation order; one set moving during the
+// phase moves in it if its turn is still to come, and waits for the next frame if it is past,
+// as does one made then. One that came to rest and moves again is visited again.
+TEST_F(Motion, OneSetMovingDuringThePhaseMovesIfItsTurnIsToCome) {
+    auto& w = tw.world();
+    tr::Entity* before = w.create("walker", 0, 0);
+    auto* ender = static_cast<Walker*>(w.create("walker", 0, 0));
+    tr::Entity* after = w.create("walker", 0, 0);
+    ender->setHspeed(5);  // moves on its own once off the road, from the next frame
+    ender->startRoad(w.roads().find("ell"), 150);  // the whole road in one frame
+    ender->startOnEnd = {before, after};
+    tw.step();
+    ASSERT_EQ(ender->ends, 1);
+    EXPECT_EQ(ender->x(), 100);  // the road's end, once
+    EXPECT_EQ(before->x(), 0);   // its turn was past
+    EXPECT_EQ(after->x(), 1);    // its turn came after the walker's end
+    tr::Entity* made = w.liveEntities().back();
+    EXPECT_EQ(made->x(), 0);
+    tw.step();
+    EXPECT_EQ(before->x(), 1);
+    EXPECT_EQ(after->x(), 2);
+    EXPECT_EQ(made->x(), 1);
+    // At rest for a few frames (and a compaction), then moving again.
+    before->setSpeed(0);
+    made->destroy();
+    tw.steps(3);
+    EXPECT_EQ(before->x(), 1);
+    before->setHspeed(-2);
+    tw.step();
+    EXPECT_EQ(before->x(), -1);
 }
 
 TEST_F(Motion, FrictionSlowsToAStop) {
