@@ -73,31 +73,32 @@ void World::clearIndexes() {
     contactMemo_.clear();
 }
 
+namespace {
+
+// Enters an entity into a list kept by id (timers, motion). The phase reading the list, if it
+// runs, keeps its place: one that goes in before it is not seen again.
+void insertById(std::vector<Entity*>& list, Entity& e, bool phaseRunning, size_t& cursor) {
+    // Almost always the newest entity, which goes at the end.
+    auto byId = [](const Entity* a, EntityId id) { return a->id() < id; };
+    auto at = list.empty() || list.back()->id() < e.id()
+                  ? list.end()
+                  : std::lower_bound(list.begin(), list.end(), e.id(), byId);
+    const auto place = static_cast<size_t>(at - list.begin());
+    list.insert(at, &e);
+    if (phaseRunning && place <= cursor) ++cursor;
+}
+
+}  // namespace
+
 void World::noteTimed(Entity& e) {
     if (e.timerListed_) return;
     e.timerListed_ = true;
-    // Almost always the newest entity, which goes at the end.
-    auto byId = [](const Entity* a, EntityId id) { return a->id() < id; };
-    auto at = timed_.empty() || timed_.back()->id() < e.id()
-                  ? timed_.end()
-                  : std::lower_bound(timed_.begin(), timed_.end(), e.id(), byId);
-    const auto place = static_cast<size_t>(at - timed_.begin());
-    timed_.insert(at, &e);
-    // The running timer phase keeps its place: one that went in before it is not seen again.
-    if (timersRunning_ && place <= timedCursor_) ++timedCursor_;
+    insertById(timed_, e, timersRunning_, timedCursor_);
 }
 
 void World::noteMoving(Entity& e) {
     e.motionListed_ = true;
-    // Almost always the newest entity, which goes at the end.
-    auto byId = [](const Entity* a, EntityId id) { return a->id() < id; };
-    auto at = moving_.empty() || moving_.back()->id() < e.id()
-                  ? moving_.end()
-                  : std::lower_bound(moving_.begin(), moving_.end(), e.id(), byId);
-    const auto place = static_cast<size_t>(at - moving_.begin());
-    moving_.insert(at, &e);
-    // The running motion phase keeps its place: one that went in before it is not seen again.
-    if (motionRunning_ && place <= movingCursor_) ++movingCursor_;
+    insertById(moving_, e, motionRunning_, movingCursor_);
 }
 
 void World::noteDead(Entity& e) {
