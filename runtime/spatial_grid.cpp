@@ -135,13 +135,40 @@ void SpatialGrid::addKind(KindId k) {
     heldKinds_[static_cast<size_t>(k)] = 1;
 }
 
-void SpatialGrid::place(Entity& e) {
-    using Place = Entity::GridPlace;
-    if (!holdsKind(e.kind())) return;
-    // The box joined with the position, so a nearest search by position finds it too.
+[[gnu::always_inline]] inline bool SpatialGrid::staysInCells(const Entity& e, const Box& box) {
+    if (e.gridPlace_ != Entity::GridPlace::Cells || !flat(e.cellX0_, e.cellY0_) ||
+        !flat(e.cellX1_, e.cellY1_))
+        return false;
+    // A flat cell's edges are exact multiples of the cell size and lie well inside the world,
+    // so these comparisons agree with cell() and inWorld, and fail for not-a-number.
+    const double left = e.cellX0_ * kCellSize, right = (e.cellX1_ + 1) * kCellSize;
+    const double top = e.cellY0_ * kCellSize, bottom = (e.cellY1_ + 1) * kCellSize;
     double l = e.x(), t = e.y(), r = e.x(), b = e.y();
+    if (e.hasBox()) {
+        auto inX = [&](double v) { return v >= left && v < right; };
+        auto inY = [&](double v) { return v >= top && v < bottom; };
+        if (!(inX(box.left) && inX(box.right) && inY(box.top) && inY(box.bottom))) return false;
+        l = std::min(l, box.left);
+        t = std::min(t, box.top);
+        r = std::max(r, box.right);
+        b = std::max(b, box.bottom);
+    }
+    return l >= left && l < left + kCellSize && r < right && r >= right - kCellSize && t >= top &&
+           t < top + kCellSize && b < bottom && b >= bottom - kCellSize;
+}
+
+void SpatialGrid::place(Entity& e) {
+    if (!holdsKind(e.kind())) return;
     const Box box = e.box();
     e.gridBox_ = box;
+    // Most moves stay in the cells the entity is in: only its box changes.
+    if (!staysInCells(e, box)) placeAnew(e, box);
+}
+
+void SpatialGrid::placeAnew(Entity& e, const Box& box) {
+    using Place = Entity::GridPlace;
+    // The box joined with the position, so a nearest search by position finds it too.
+    double l = e.x(), t = e.y(), r = e.x(), b = e.y();
     if (e.hasBox()) {
         l = std::min(l, box.left);
         t = std::min(t, box.top);

@@ -145,6 +145,11 @@ class SpatialGrid {
     Cell* findHolding(int cx, int cy, Selector s);
     void summarize(int cx, int cy, const Cell& c);
     Cell& cellAt(int cx, int cy);
+    // Whether place() would find the entity, at its position and with this box, in the flat
+    // cells it is in already.
+    static bool staysInCells(const Entity& e, const Box& box);
+    // Kept out of line, so the common move that stays costs a short call.
+    [[gnu::noinline]] void placeAnew(Entity& e, const Box& box);
     static void insert(Cell& c, const Slot& slot);
     static std::vector<Slot>::iterator slotOf(std::vector<Slot>& slots, Id id);
     // Marks the entity's slot removed; true when the cell holds nothing live any more.

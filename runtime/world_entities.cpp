@@ -150,8 +150,9 @@ Entity* World::get(EntityId id) const {
     size_t& cached = getCache_[static_cast<size_t>(id) % getCache_.size()];
     if (cached >= ids_.size() || ids_[cached] != id) {
         // A branch-free binary search over the ascending ids.
+        // A reference to none, or to one older than every entity kept, is answered at once.
         size_t n = ids_.size();
-        if (n == 0) return nullptr;
+        if (n == 0 || id < ids_.front() || id > ids_.back()) return nullptr;
         const EntityId* base = ids_.data();
         while (n > 1) {
             const size_t half = n / 2;

@@ -113,6 +113,38 @@ class QueriesMatchScan : public ::testing::Test {
         }
     }
 
+    // Small changes between queries, the kind most frames make: a step that mostly stays in
+    // the cells the grid has the entity in, onto a cell's edge or just short of it, or a box
+    // that grows, shrinks or stops being a number where the entity stands.
+    void nudgeSome() {
+        std::vector<tr::Entity*> live = w().liveEntities();
+        for (int i = 0; i < 4 && !live.empty(); ++i) {
+            tr::Entity* e = live[rng() % live.size()];
+            const double step = std::uniform_real_distribution<double>(-6, 6)(rng);
+            const double edge = 64.0 * std::floor(e->x() / 64.0 + 0.5);
+            switch (rng() % 6) {
+                case 0:
+                    e->setPosition(e->x() + step, e->y());
+                    break;
+                case 1:
+                    e->setPosition(e->x(), e->y() + step);
+                    break;
+                case 2:
+                    e->setPosition(edge, e->y());
+                    break;
+                case 3:
+                    e->setPosition(std::nextafter(edge, -kInf), e->y());
+                    break;
+                case 4:
+                    e->setScale(1 + static_cast<double>(rng() % 3), 1);
+                    break;
+                default:
+                    e->setScale(rng() % 2 ? kNaN : 1e300, 1);
+                    break;
+            }
+        }
+    }
+
     tr::Selector selector() {
         const char* names[] = {"ground", "air", "rock", "ghost", "bird"};
         return w().sel(names[rng() % 5]);
@@ -142,6 +174,7 @@ TEST_F(QueriesMatchScan, NearestAtAndOverlapsOverRandomFields) {
         for (int q = 0; q < 150; ++q) {
             double x = coordinate(), y = coordinate();
             if (q % 5 == 0) x = spots[q / 5 % 5][0], y = spots[q / 5 % 5][1];
+            if (q % 3 == 0) nudgeSome();
             const tr::Selector s = selector();
             const tr::Entity* exclude = someEntity();
             const double maxDist = limit(x, y);
