@@ -237,17 +237,16 @@ void SpatialGrid::clear() {
     clearPending();
 }
 
-bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selector sel,
-                          const Entity* exclude, Entity*& best) {
-    best = nullptr;
-    if (!inWorld(x, y) || std::isnan(maxDist)) return false;
+template <class Match>
+bool SpatialGrid::nearestOf(double x, double y, double maxDist, long budget, Selector sel,
+                            Match wants, const Entity* exclude, Entity*& best) {
     double bestDist = std::numeric_limits<double>::infinity();
     // Squared distances past this can neither be in reach nor beat the best so far.
     double reach = squaredBeyond(maxDist);
     // Seeing one entity again (it stands in several cells) changes nothing.
     auto consider = [&](const Slot& s) {
         ++work_.entities;
-        if (!s.is(sel) || s.entity == exclude) return;
+        if (!wants(s) || s.entity == exclude) return;
         const Entity& e = *s.entity;
         const double dx = e.x() - x, dy = e.y() - y;
         if (dx * dx + dy * dy > reach) return;
@@ -284,14 +283,13 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
         // A small box near the screen: its own cell first (a pile on the spot ends it there),
         // then row by row, a bit test for each cell without one it wants.
         work_.cells += static_cast<std::uint64_t>(boxCells);
-        const Summary wanted = Summary::of(sel);
         if (Cell* c = findHolding(cx, cy, sel); c && !scan(*c)) return true;
         for (int j = y0; j <= y1; ++j) {
             const double gy = gapTo(y, j);
             if (gy * gy > reach) continue;
             for (int i = x0; i <= x1; ++i) {
                 const size_t k = flatIndex(i, j);
-                if (!summaries_[k].meets(wanted) || (i == cx && j == cy)) continue;
+                if (!wants(summaries_[k]) || (i == cx && j == cy)) continue;
                 const double gx = gapTo(x, i);
                 if (gx * gx + gy * gy <= reach) scan(flat_[k]);
             }
@@ -323,6 +321,15 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
         });
     }
     return true;
+}
+
+bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selector sel,
+                          const Entity* exclude, Entity*& best) {
+    best = nullptr;
+    if (!inWorld(x, y) || std::isnan(maxDist)) return false;
+    if (sel.kind >= 0)
+        return nearestOf(x, y, maxDist, budget, sel, WantsKind{sel.kind}, exclude, best);
+    return nearestOf(x, y, maxDist, budget, sel, WantsFamilies{sel.family}, exclude, best);
 }
 
 Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude) {

@@ -125,6 +125,23 @@ class SpatialGrid {
         }
         bool mayHold(Selector s) const { return meets(of(s)); }
     };
+    // What a search wants, by kind or by families, chosen once per search so that the loops
+    // over cells and slots test one thing each. A removed entry matches neither.
+    struct WantsKind {
+        KindId kind;
+        bool operator()(const Slot& s) const { return s.kind == kind && s.entity; }
+        bool operator()(const Summary& sum) const {
+            return (sum.kinds & Summary::kindBit(kind)) != 0;
+        }
+    };
+    struct WantsFamilies {
+        FamilyMask family;
+        bool operator()(const Slot& s) const { return (s.families & family) != 0 && s.entity; }
+        bool operator()(const Summary& sum) const { return (sum.families & family) != 0; }
+    };
+    template <class Match>
+    bool nearestOf(double x, double y, double maxDist, long budget, Selector sel, Match wants,
+                   const Entity* exclude, Entity*& best);
     // The flat part: cells from (kFlatX0, kFlatY0), many screens around the visible one.
     static constexpr int kFlatX0 = -64, kFlatY0 = -64, kFlatW = 256, kFlatH = 256;
     static constexpr int kMaxCell = static_cast<int>(kWorldLimit / kCellSize) + 1;
