@@ -361,9 +361,16 @@ Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude)
 bool SpatialGrid::overlaps(const Box& box, long budget, Selector sel, const Entity* exclude,
                            bool& answered) {
     answered = true;
+    if (sel.kind >= 0) return overlapsOf(box, budget, WantsKind{sel.kind}, exclude, answered);
+    return overlapsOf(box, budget, WantsFamilies{sel.family}, exclude, answered);
+}
+
+template <class Match>
+bool SpatialGrid::overlapsOf(const Box& box, long budget, Match wants, const Entity* exclude,
+                             bool& answered) {
     auto hits = [&](const Slot& s) {
         ++work_.entities;
-        return s.is(sel) && s.entity != exclude && s.entity->hasBox() &&
+        return wants(s) && s.entity != exclude && s.entity->hasBox() &&
                s.entity->gridBox_.overlaps(box);
     };
     for (const Slot& s : large_)
@@ -377,12 +384,25 @@ bool SpatialGrid::overlaps(const Box& box, long budget, Selector sel, const Enti
         answered = false;
         return false;
     }
+    auto scan = [&](const Cell& c) {
+        for (const Slot& s : c.slots)
+            if (s.entity && hits(s)) return true;
+        return false;
+    };
+    if (flat(x0, y0) && flat(x1, y1)) {
+        // Near the screen: a bit test for each cell without one it wants.
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx) {
+                ++work_.cells;
+                const size_t k = flatIndex(cx, cy);
+                if (wants(summaries_[k]) && scan(flat_[k])) return true;
+            }
+        return false;
+    }
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx) {
             ++work_.cells;
-            if (Cell* c = findHolding(cx, cy, sel))
-                for (const Slot& s : c->slots)
-                    if (s.entity && hits(s)) return true;
+            if (Cell* c = find(cx, cy); c && scan(*c)) return true;
         }
     return false;
 }

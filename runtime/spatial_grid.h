@@ -142,6 +142,9 @@ class SpatialGrid {
     template <class Match>
     bool nearestOf(double x, double y, double maxDist, long budget, Selector sel, Match wants,
                    const Entity* exclude, Entity*& best);
+    template <class Match>
+    bool overlapsOf(const Box& box, long budget, Match wants, const Entity* exclude,
+                    bool& answered);
     // The flat part: cells from (kFlatX0, kFlatY0), many screens around the visible one.
     static constexpr int kFlatX0 = -64, kFlatY0 = -64, kFlatW = 256, kFlatH = 256;
     static constexpr int kMaxCell = static_cast<int>(kWorldLimit / kCellSize) + 1;
