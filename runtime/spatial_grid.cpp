@@ -243,22 +243,25 @@ bool SpatialGrid::nearestOf(double x, double y, double maxDist, long budget, Sel
     double bestDist = std::numeric_limits<double>::infinity();
     // Squared distances past this can neither be in reach nor beat the best so far.
     double reach = squaredBeyond(maxDist);
-    // Seeing one entity again (it stands in several cells) changes nothing.
+    // An entity of the kinds wanted. Seeing one again (it stands in several cells) changes
+    // nothing. True when it is the best there can be: on the very spot.
     auto consider = [&](const Slot& s) {
-        ++work_.entities;
-        if (!wants(s) || s.entity == exclude) return;
         const Entity& e = *s.entity;
         const double dx = e.x() - x, dy = e.y() - y;
-        if (dx * dx + dy * dy > reach) return;
+        if (dx * dx + dy * dy > reach) return false;
         double d = pointDistance(x, y, e.x(), e.y());
-        if (!(d <= maxDist)) return;
+        if (!(d <= maxDist)) return false;
         if (d < bestDist || (d == bestDist && best && e.id() < best->id())) {
             best = s.entity;
             bestDist = d;
             reach = squaredBeyond(d);
         }
+        return best == s.entity && bestDist == 0;
     };
-    for (const Slot& s : large_) consider(s);
+    for (const Slot& s : large_) {
+        ++work_.entities;
+        if (wants(s) && s.entity != exclude) consider(s);
+    }
 
     const int cx = cell(x), cy = cell(y);
     // Only the cells a circle of maxDist reaches (the whole world when there is no limit).
@@ -272,8 +275,8 @@ bool SpatialGrid::nearestOf(double x, double y, double maxDist, long budget, Sel
     auto scan = [&](const Cell& c) {
         for (const Slot& s : c.slots) {
             if (!s.entity) continue;
-            consider(s);
-            if (best == s.entity && bestDist == 0) return false;
+            ++work_.entities;
+            if (wants(s) && s.entity != exclude && consider(s)) return false;
         }
         return true;
     };
@@ -287,11 +290,14 @@ bool SpatialGrid::nearestOf(double x, double y, double maxDist, long budget, Sel
         for (int j = y0; j <= y1; ++j) {
             const double gy = gapTo(y, j);
             if (gy * gy > reach) continue;
-            for (int i = x0; i <= x1; ++i) {
-                const size_t k = flatIndex(i, j);
-                if (!wants(summaries_[k]) || (i == cx && j == cy)) continue;
+            const size_t rowStart = flatIndex(x0, j);
+            const Summary* row = &summaries_[rowStart];
+            for (int n = 0, to = x1 - x0; n <= to; ++n) {
+                if (!wants(row[n])) continue;
+                const int i = x0 + n;
+                if (i == cx && j == cy) continue;
                 const double gx = gapTo(x, i);
-                if (gx * gx + gy * gy <= reach) scan(flat_[k]);
+                if (gx * gx + gy * gy <= reach) scan(flat_[rowStart + static_cast<size_t>(n)]);
             }
         }
         return true;
