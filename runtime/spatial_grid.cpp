@@ -48,7 +48,7 @@ long SpatialGrid::ringSize(int cx, int cy, int ring, int x0, int y0, int x1, int
 SpatialGrid::Cell* SpatialGrid::find(int cx, int cy) {
     if (flat(cx, cy)) {
         Cell& c = flat_[flatIndex(cx, cy)];
-        return c.slots.empty() ? nullptr : &c;
+        return c.live == 0 ? nullptr : &c;
     }
     auto it = far_.find(key(cx, cy));
     return it == far_.end() ? nullptr : &it->second;
@@ -66,8 +66,8 @@ SpatialGrid::Cell* SpatialGrid::findHolding(int cx, int cy, Selector s) {
 void SpatialGrid::summarize(int cx, int cy, const Cell& c) {
     if (!flat(cx, cy)) return;
     Summary sum;
-    for (const Slot& slot : c.slots)
-        if (slot.entity) sum.add(slot);
+    for (const Run& run : c.runs)
+        if (run.holdsLive()) sum.add(run.families, run.kind);
     summaries_[flatIndex(cx, cy)] = sum;
 }
 
@@ -82,7 +82,14 @@ std::vector<SpatialGrid::Slot>::iterator SpatialGrid::slotOf(std::vector<Slot>& 
 }
 
 void SpatialGrid::insert(Cell& c, const Slot& slot) {
-    std::vector<Slot>& slots = c.slots;
+    ++c.live;
+    auto run = std::find_if(c.runs.begin(), c.runs.end(),
+                            [&](const Run& r) { return r.kind == slot.kind; });
+    if (run == c.runs.end()) {
+        c.runs.push_back(Run{slot.kind, slot.families, {slot}, 0});
+        return;
+    }
+    std::vector<Slot>& slots = run->slots;
     // New entities have the highest id and go to the end; a moved one goes back to its place.
     if (slots.empty() || slots.back().id < slot.id) {
         slots.push_back(slot);
@@ -92,29 +99,39 @@ void SpatialGrid::insert(Cell& c, const Slot& slot) {
     // A removed entry beside the place can take it without shifting the rest.
     if (pos != slots.end() && !pos->entity) {
         *pos = slot;
-        --c.removed;
+        --run->removed;
     } else if (pos != slots.begin() && !std::prev(pos)->entity) {
         *std::prev(pos) = slot;
-        --c.removed;
+        --run->removed;
     } else {
         slots.insert(pos, slot);
     }
 }
 
-bool SpatialGrid::erase(Cell& c, Id id) {
-    auto& slots = c.slots;
+bool SpatialGrid::erase(Cell& c, Id id, KindId kind) {
+    auto run =
+        std::find_if(c.runs.begin(), c.runs.end(), [&](const Run& r) { return r.kind == kind; });
+    if (run == c.runs.end()) return false;
+    auto& slots = run->slots;
     auto pos = slotOf(slots, id);
     if (pos == slots.end() || pos->id != id || !pos->entity) return false;
     pos->entity = nullptr;
-    ++c.removed;
-    if (c.removed == slots.size()) return true;
-    if (c.removed * 2 > slots.size()) {
+    --c.live;
+    ++run->removed;
+    if (run->removed == slots.size()) {
+        // An empty run keeps its place and a little room for the next of its kind to come by.
+        run->removed = 0;
+        if (slots.capacity() > kKeptCapacity)
+            std::vector<Slot>().swap(slots);
+        else
+            slots.clear();
+    } else if (run->removed * 2 > slots.size()) {
         slots.erase(
             std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.entity; }),
             slots.end());
-        c.removed = 0;
+        run->removed = 0;
     }
-    return false;
+    return c.live == 0;
 }
 
 void SpatialGrid::release(int cx, int cy, Cell& c) {
@@ -122,11 +139,8 @@ void SpatialGrid::release(int cx, int cy, Cell& c) {
         far_.erase(key(cx, cy));
         return;
     }
-    c.removed = 0;
-    if (c.slots.capacity() > kKeptCapacity)
-        std::vector<Slot>().swap(c.slots);
-    else
-        c.slots.clear();
+    c.live = 0;
+    c.runs.clear();
     summaries_[flatIndex(cx, cy)] = {};
 }
 
@@ -214,7 +228,7 @@ void SpatialGrid::remove(Entity& e) {
             for (int cx = e.cellX0_; cx <= e.cellX1_; ++cx) {
                 Cell* c = find(cx, cy);
                 if (!c) continue;
-                if (erase(*c, e.id()))
+                if (erase(*c, e.id(), e.kind()))
                     release(cx, cy, *c);
                 else
                     summarize(cx, cy, *c);
@@ -225,11 +239,8 @@ void SpatialGrid::remove(Entity& e) {
 
 void SpatialGrid::clear() {
     for (Cell& c : flat_) {
-        c.removed = 0;
-        if (c.slots.capacity() > kKeptCapacity)
-            std::vector<Slot>().swap(c.slots);
-        else
-            c.slots.clear();
+        c.live = 0;
+        c.runs.clear();
     }
     std::fill(summaries_.begin(), summaries_.end(), Summary{});
     far_.clear();
@@ -272,13 +283,18 @@ bool SpatialGrid::nearestOf(double x, double y, double maxDist, long budget, Sel
     }
     // Ids only grow along a cell's list: the first on the very spot is the earliest there, and
     // nothing can beat it. False once that one is found.
+    // Every entity on the very spot stands in its cell: once that cell is read and the best is
+    // on the spot, nothing can beat it. False then.
     auto scan = [&](const Cell& c) {
-        for (const Slot& s : c.slots) {
-            if (!s.entity) continue;
-            ++work_.entities;
-            if (wants(s) && s.entity != exclude && consider(s)) return false;
+        for (const Run& run : c.runs) {
+            if (!wants(run)) continue;
+            for (const Slot& s : run.slots) {
+                if (!s.entity) continue;
+                ++work_.entities;
+                if (s.entity != exclude && consider(s)) break;
+            }
         }
-        return true;
+        return !(best && bestDist == 0);
     };
     if (maxDist < 0) return true;
     const double boxCells = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
@@ -352,12 +368,17 @@ Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude)
         }
     if (!inWorld(x, y)) return found;
     ++work_.cells;
+    // The earliest of each kind's run that covers the spot, and the earliest of those.
     if (Cell* c = findHolding(cell(x), cell(y), sel)) {
-        for (const Slot& s : c->slots) {
-            if (found && s.id > found->id()) break;
-            if (covers(s)) {
-                found = s.entity;
-                break;
+        for (const Run& run : c->runs) {
+            if (!(sel.kind >= 0 ? run.kind == sel.kind : (run.families & sel.family) != 0))
+                continue;
+            for (const Slot& s : run.slots) {
+                if (found && s.id > found->id()) break;
+                if (s.entity && covers(s)) {
+                    found = s.entity;
+                    break;
+                }
             }
         }
     }
@@ -391,8 +412,10 @@ bool SpatialGrid::overlapsOf(const Box& box, long budget, Match wants, const Ent
         return false;
     }
     auto scan = [&](const Cell& c) {
-        for (const Slot& s : c.slots)
-            if (s.entity && hits(s)) return true;
+        for (const Run& run : c.runs)
+            if (wants(run))
+                for (const Slot& s : run.slots)
+                    if (s.entity && hits(s)) return true;
         return false;
     };
     if (flat(x0, y0) && flat(x1, y1)) {
@@ -415,14 +438,19 @@ bool SpatialGrid::overlapsOf(const Box& box, long budget, Match wants, const Ent
 
 size_t SpatialGrid::cellsInUse() const {
     size_t n = far_.size();
-    for (const Cell& c : flat_) n += c.slots.empty() ? 0 : 1;
+    for (const Cell& c : flat_) n += c.runs.empty() ? 0 : 1;
     return n;
 }
 
 size_t SpatialGrid::slotsInUse() const {
     size_t n = large_.size();
-    for (const Cell& c : flat_) n += c.slots.size();
-    for (const auto& [k, c] : far_) n += c.slots.size();
+    auto slotsOf = [](const Cell& c) {
+        size_t n = 0;
+        for (const Run& run : c.runs) n += run.slots.size();
+        return n;
+    };
+    for (const Cell& c : flat_) n += slotsOf(c);
+    for (const auto& [k, c] : far_) n += slotsOf(c);
     return n;
 }
 

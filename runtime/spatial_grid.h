@@ -4,12 +4,12 @@
 // all of them, nor with how far away they are. It follows every move, so a query sees where
 // entities are now; moves within the same cells cost nothing.
 //
-// A cell keeps, for each entity in it, its id, kind and families, so a search passes over the
-// entities of other kinds without touching them. Each cell lists its entities in creation order, so
-// "the earliest created" wins a tie by position in the list and a pile of entities on one spot is
-// answered from its front. Cells around the screen live in a flat array; cells further out in a
-// hash map that gives them back when they empty, so the grid's memory follows where entities are
-// now, not where they were.
+// A cell keeps its entities in a run per kind, each with its id and families, so a search passes
+// over the runs of other kinds without reading their entities. Each run lists its entities in
+// creation order, so "the earliest created" of a kind wins a tie by position in the run and a pile
+// of entities on one spot is answered from its front. Cells around the screen live in a flat array;
+// cells further out in a hash map that gives them back when they empty, so the grid's memory
+// follows where entities are now, not where they were.
 //
 // Each flat cell also has a summary of the kinds and families in it, kept in an array of its own,
 // so a search passes over a cell without any entity it wants by testing a bit. A nearest search
@@ -102,9 +102,18 @@ class SpatialGrid {
             return entity && (s.kind >= 0 ? s.kind == kind : (families & s.family) != 0);
         }
     };
-    struct Cell {
+    // A cell's entities of one kind, so a search passes over the kinds it does not want
+    // (markers along a road beside the enemies on it) without reading them one by one.
+    struct Run {
+        KindId kind;
+        FamilyMask families;
         std::vector<Slot> slots;  // by id, oldest first
         std::uint32_t removed = 0;
+        bool holdsLive() const { return slots.size() > removed; }
+    };
+    struct Cell {
+        std::vector<Run> runs;  // by the order their kinds first came in
+        std::uint32_t live = 0;
     };
     // The families, and the kinds folded onto 64 bits, of the live entities of a flat cell.
     struct Summary {
@@ -130,6 +139,7 @@ class SpatialGrid {
     struct WantsKind {
         KindId kind;
         bool operator()(const Slot& s) const { return s.kind == kind && s.entity; }
+        bool operator()(const Run& r) const { return r.kind == kind; }
         bool operator()(const Summary& sum) const {
             return (sum.kinds & Summary::kindBit(kind)) != 0;
         }
@@ -137,6 +147,7 @@ class SpatialGrid {
     struct WantsFamilies {
         FamilyMask family;
         bool operator()(const Slot& s) const { return (s.families & family) != 0 && s.entity; }
+        bool operator()(const Run& r) const { return (r.families & family) != 0; }
         bool operator()(const Summary& sum) const { return (sum.families & family) != 0; }
     };
     template <class Match>
@@ -173,7 +184,7 @@ class SpatialGrid {
     static void insert(Cell& c, const Slot& slot);
     static std::vector<Slot>::iterator slotOf(std::vector<Slot>& slots, Id id);
     // Marks the entity's slot removed; true when the cell holds nothing live any more.
-    static bool erase(Cell& c, Id id);
+    static bool erase(Cell& c, Id id, KindId kind);
     void release(int cx, int cy, Cell& c);
     // Visits the cells of ring `ring` around (cx, cy) that lie inside the cell box [x0, x1] x
     // [y0, y1].
