@@ -371,8 +371,7 @@ Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude)
     // The earliest of each kind's run that covers the spot, and the earliest of those.
     if (Cell* c = findHolding(cell(x), cell(y), sel)) {
         for (const Run& run : c->runs) {
-            if (!(sel.kind >= 0 ? run.kind == sel.kind : (run.families & sel.family) != 0))
-                continue;
+            if (!run.is(sel)) continue;
             for (const Slot& s : run.slots) {
                 if (found && s.id > found->id()) break;
                 if (s.entity && covers(s)) {

@@ -110,6 +110,9 @@ class SpatialGrid {
         std::vector<Slot> slots;  // by id, oldest first
         std::uint32_t removed = 0;
         bool holdsLive() const { return slots.size() > removed; }
+        bool is(Selector s) const {
+            return s.kind >= 0 ? s.kind == kind : (families & s.family) != 0;
+        }
     };
     struct Cell {
         std::vector<Run> runs;  // by the order their kinds first came in
