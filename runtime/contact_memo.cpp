@@ -17,6 +17,10 @@ ContactMemo::Seeker& ContactMemo::newSeeker(EntityId owner, std::int32_t& slot) 
     return s;
 }
 
+void ContactMemo::growTo(size_t kind) {
+    changedAt_.resize(kind + 1, 0);
+}
+
 void ContactMemo::release(EntityId owner, std::int32_t slot) {
     if (slot < 0 || static_cast<size_t>(slot) >= seekers_.size()) return;
     Seeker& s = seekers_[static_cast<size_t>(slot)];

@@ -34,7 +34,9 @@ class ContactMemo {
     // with another hit box.
     void noteChanged(KindId k) {
         const auto i = static_cast<size_t>(k);
-        if (i >= changedAt_.size()) changedAt_.resize(i + 1, 0);
+        // Out of line: every move comes through here, and growing is for the first few.
+        if (i >= changedAt_.size()) [[unlikely]]
+            growTo(i);
         changedAt_[i] = ++changes_;
     }
     std::uint64_t changes() const { return changes_; }
@@ -65,6 +67,7 @@ class ContactMemo {
 
   private:
     Seeker& newSeeker(EntityId owner, std::int32_t& slot);
+    void growTo(size_t kind);
     std::uint64_t changes_ = 0;
     std::vector<std::uint64_t> changedAt_;  // by kind
     struct Targets {
