@@ -207,6 +207,10 @@ class World {
     void phaseAnimation();
     void phaseDraw();
     void layDrawBuckets();
+    // Brings the kept draw order up to date with the entities made since, and drops the dead
+    // the compaction after this frame's drawing will free.
+    void takeNewDrawers();
+    void dropDeadDrawers();
     template <class F>
     void drawHooks(F&& f);
 
@@ -264,6 +268,10 @@ class World {
     std::vector<std::function<void(World&)>> afterFrame_;
     // Scratch space reused every frame, so a frame allocates nothing once warmed up.
     std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;  // by layer, ascending
+    // The entities with a draw handler, per layer bucket in creation order, kept between frames:
+    // a frame no one sees walks these instead of sorting the draw into layers again.
+    std::vector<std::vector<Entity*>> drawersByLayer_;
+    EntityId drawersTakenUpTo_ = 0;  // the newest entity in drawersByLayer_; 0 to lay them anew
     // Per contact name of a kind: the partners found again after a contact moved the seeker.
     std::vector<ContactMemo::Partners> contactCandidates_;
     ContactGrid contactGrid_;

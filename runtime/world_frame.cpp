@@ -191,26 +191,62 @@ void World::layDrawBuckets() {
     for (KindId k = 0; k < kinds_.count(); ++k)
         drawBucketOfKind_.push_back(static_cast<size_t>(
             std::lower_bound(layers.begin(), layers.end(), kinds_.info(k).layer) - layers.begin()));
+    drawersTakenUpTo_ = 0;
+}
+
+void World::takeNewDrawers() {
+    if (drawersTakenUpTo_ == 0) {
+        drawersByLayer_.assign(drawBuckets_.size(), {});
+    }
+    // Ids grow with creation, so the entities made since the last frame are the list's tail.
+    const std::vector<Entity*>& drawers = withHandler(kOnDraw);
+    size_t from = drawers.size();
+    while (from > 0 && drawers[from - 1]->id() > drawersTakenUpTo_) --from;
+    for (size_t i = from; i < drawers.size(); ++i)
+        drawersByLayer_[drawBucketOfKind_[static_cast<size_t>(drawers[i]->kind_)]].push_back(
+            drawers[i]);
+    if (!drawers.empty()) drawersTakenUpTo_ = std::max(drawersTakenUpTo_, drawers.back()->id());
+}
+
+void World::dropDeadDrawers() {
+    // The compaction right after this phase frees exactly the entities dead by now.
+    for (KindId k : kindsWithDead_) {
+        if (!(kinds_.info(k).handlers & kOnDraw)) continue;
+        auto& bucket = drawersByLayer_[drawBucketOfKind_[static_cast<size_t>(k)]];
+        bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
+                                    [](const Entity* e) { return !e->alive(); }),
+                     bucket.end());
+    }
 }
 
 void World::phaseDraw() {
     if (drawBucketOfKind_.size() != static_cast<size_t>(kinds_.count())) layDrawBuckets();
-    for (auto& bucket : drawBuckets_) bucket.second.clear();
-    auto enter = [this](Entity* e) {
-        if (e->alive() && e->visible)
-            drawBuckets_[drawBucketOfKind_[static_cast<size_t>(e->kind_)]].second.push_back(e);
-    };
+    takeNewDrawers();
+    draws_.clear();
     // A frame no one sees still runs every draw handler (they may change the drawing state or
     // their own fields), but keeps no draw call: a plain drawing would add nothing, and the
     // hooks, which only restyle and add calls, have nothing to do.
     const bool recording = recordDraws_ || quit_;
-    if (recording) {
-        for (const auto& owned : entities_) enter(owned.get());
-    } else {
-        for (Entity* e : withHandler(kOnDraw)) enter(e);
-    }
-    draws_.clear();
     Draw d(draws_, drawState_, recording);
+    if (!recording) {
+        // The order of the fill below: by layer, creation order within one. What this phase
+        // makes waits for the next frame.
+        for (auto& bucket : drawersByLayer_) {
+            const size_t n = bucket.size();
+            for (size_t i = 0; i < n; ++i) {
+                Entity* e = bucket[i];
+                if (e->alive() && e->visible) run(*e, [&] { e->onDraw(d); });
+            }
+        }
+        dropDeadDrawers();
+        return;
+    }
+    for (auto& bucket : drawBuckets_) bucket.second.clear();
+    for (const auto& owned : entities_) {
+        Entity* e = owned.get();
+        if (e->alive() && e->visible)
+            drawBuckets_[drawBucketOfKind_[static_cast<size_t>(e->kind_)]].second.push_back(e);
+    }
     for (auto& [layer, bucket] : drawBuckets_) {
         bool drew = false;
         for (Entity* e : bucket) {
@@ -229,6 +265,7 @@ void World::phaseDraw() {
         if (drew && recording) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
     }
     if (recording) drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
+    dropDeadDrawers();
 }
 
 template <class F>
