@@ -2,9 +2,8 @@
 
 namespace tr {
 
-void Draw::sprite(SpriteId s, double frame, double x, double y, double xscale, double yscale,
-                  double angle, Color tint, double alpha) {
-    if (s == kNoSprite || !recording_) return;
+void Draw::recordSprite(SpriteId s, double frame, double x, double y, double xscale, double yscale,
+                        double angle, Color tint, double alpha) {
     DrawOp op;
     op.type = DrawOp::Type::Sprite;
     op.sprite = s;
@@ -19,8 +18,7 @@ void Draw::sprite(SpriteId s, double frame, double x, double y, double xscale, d
     list_.push_back(std::move(op));
 }
 
-void Draw::text(double x, double y, std::string text) {
-    if (!recording_) return;
+void Draw::recordText(double x, double y, std::string text) {
     DrawOp op;
     op.type = DrawOp::Type::Text;
     op.x = x;
@@ -33,8 +31,7 @@ void Draw::text(double x, double y, std::string text) {
     list_.push_back(std::move(op));
 }
 
-void Draw::circle(double x, double y, double radius) {
-    if (!recording_) return;
+void Draw::recordCircle(double x, double y, double radius) {
     DrawOp op;
     op.type = DrawOp::Type::Circle;
     op.x = x;
@@ -45,8 +42,7 @@ void Draw::circle(double x, double y, double radius) {
     list_.push_back(std::move(op));
 }
 
-void Draw::rect(double x1, double y1, double x2, double y2) {
-    if (!recording_) return;
+void Draw::recordRect(double x1, double y1, double x2, double y2) {
     DrawOp op;
     op.type = DrawOp::Type::Rect;
     op.x = x1;

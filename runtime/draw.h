@@ -1,6 +1,7 @@
 #pragma once
 // Drawing: handlers emit a list of draw calls; only the platform turns it into pixels.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/sprites.h"
@@ -47,23 +48,40 @@ class Draw {
 
     void setColor(Color c) { state_.color = c; }
     void setAlpha(double a) { state_.alpha = a; }
-    void setFont(std::string font) { state_.font = std::move(font); }
+    // Copied into the font already held: a name that fits takes no new memory.
+    void setFont(std::string_view font) { state_.font.assign(font.data(), font.size()); }
     void setHalign(HAlign a) { state_.halign = a; }
     const DrawState& state() const { return state_; }
     // False in a frame no one will see: a handler may skip building what it would draw.
     bool recording() const { return recording_; }
 
+    // The calls below cost one test in a frame no one will see.
     // A sprite with its own tint and alpha; the shared state is not used.
     void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,
-                double angle = 0, Color tint = colors::white, double alpha = 1);
+                double angle = 0, Color tint = colors::white, double alpha = 1) {
+        if (recording_ && s != kNoSprite)
+            recordSprite(s, frame, x, y, xscale, yscale, angle, tint, alpha);
+    }
     // Text in the current font, colour, alpha and alignment.
-    void text(double x, double y, std::string text);
+    void text(double x, double y, std::string text) {
+        if (recording_) recordText(x, y, std::move(text));
+    }
     // An outline circle in the current colour and alpha.
-    void circle(double x, double y, double radius);
+    void circle(double x, double y, double radius) {
+        if (recording_) recordCircle(x, y, radius);
+    }
     // A filled rectangle in the current colour and alpha.
-    void rect(double x1, double y1, double x2, double y2);
+    void rect(double x1, double y1, double x2, double y2) {
+        if (recording_) recordRect(x1, y1, x2, y2);
+    }
 
   private:
+    void recordSprite(SpriteId s, double frame, double x, double y, double xscale, double yscale,
+                      double angle, Color tint, double alpha);
+    void recordText(double x, double y, std::string text);
+    void recordCircle(double x, double y, double radius);
+    void recordRect(double x1, double y1, double x2, double y2);
+
     DrawList& list_;
     DrawState& state_;
     bool recording_;

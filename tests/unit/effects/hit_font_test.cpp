@@ -48,7 +48,7 @@ TEST(HitFont, EachTierAndEachEdge) {
 
 TEST(HitFont, TheUnusedSizesAreNeverChosen) {
     for (int damage = -5; damage <= 5000; ++damage) {
-        std::string font = game::hitFontFor(damage);
+        const std::string font(game::hitFontFor(damage));
         EXPECT_NE(font, "fnt_hit5");
         EXPECT_NE(font, "fnt_hit9");
     }
