@@ -42,10 +42,10 @@ void Wings::onUpdate() {
 }
 
 void Wings::onDraw(tr::Draw& d) {
-    static const tr::SpriteId wings = tr::spriteId("spr_wings");
-    static const tr::SpriteId ghost = tr::spriteId("spr_wings_ghost");
     // They only draw: a frame no one sees keeps nothing of them.
     if (!d.recording()) return;
+    static const tr::SpriteId wings = tr::spriteId("spr_wings");
+    static const tr::SpriteId ghost = tr::spriteId("spr_wings_ghost");
     Enemy* o = origin_(world().get(origin));
     if (!o) return;
     if (o->frozen > 0)
