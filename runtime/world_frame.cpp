@@ -195,9 +195,7 @@ void World::layDrawBuckets() {
 }
 
 void World::takeNewDrawers() {
-    if (drawersTakenUpTo_ == 0) {
-        drawersByLayer_.assign(drawBuckets_.size(), {});
-    }
+    if (drawersTakenUpTo_ == 0) drawersByLayer_.assign(drawBuckets_.size(), {});
     // Ids grow with creation, so the entities made since the last frame are the list's tail.
     const std::vector<Entity*>& drawers = withHandler(kOnDraw);
     size_t from = drawers.size();
@@ -230,7 +228,8 @@ void World::phaseDraw() {
     Draw d(draws_, drawState_, recording);
     if (!recording) {
         // The order of the fill below: by layer, creation order within one. What this phase
-        // makes waits for the next frame.
+        // makes waits for the next frame. Visibility is read as each comes up, which is as the
+        // phase began: no draw handler shows or hides another entity.
         for (auto& bucket : drawersByLayer_) {
             const size_t n = bucket.size();
             for (size_t i = 0; i < n; ++i) {
