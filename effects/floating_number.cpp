@@ -5,10 +5,8 @@
 
 #include "common/kind_per_row.h"
 #include "common/layers.h"
-#include "common/use_font.h"
 #include "effects/effects_kinds.h"
 #include "effects/hit_font.h"
-#include "runtime/number_text.h"
 
 namespace game {
 
@@ -37,10 +35,10 @@ void FloatingNumber::onUpdate() {
 void FloatingNumber::onDraw(tr::Draw& d) {
     d.setColor(style_.color);
     d.setAlpha(alpha);
-    useFont(d, style_.fontByDamage ? hitFontFor(damage) : "fnt_hit");
+    d.useFont(style_.fontByDamage ? hitFontFor(damage) : tr::FontName("fnt_hit"));
     d.setHalign(tr::HAlign::Left);
     // Halves away from zero, then written out in full however large the hit.
-    if (d.recording()) d.text(x(), y(), tr::wholeNumberText(std::round(damage)));
+    if (d.recording()) d.wholeNumber(x(), y(), std::round(damage));
 }
 
 void showNumber(tr::World& world, const char* kind, double x, double y, double value) {

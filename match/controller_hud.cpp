@@ -1,7 +1,6 @@
 // The controller's HUD along the top edge: gold, lives, the wave and its countdown.
 #include <string>
 
-#include "common/use_font.h"
 #include "match/controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -15,7 +14,7 @@ void Controller::onDraw(tr::Draw& d) {
     d.sprite(money_icon, frame, 40, 5, 0.6, 0.6, 0, tr::colors::white, 1);
     d.setColor(tr::colors::white);
     d.setAlpha(1);
-    useFont(d, "spritefont");
+    d.useFont("spritefont");
     d.setHalign(tr::HAlign::Left);
     // The texts only for a frame someone sees; the drawing state is set either way.
     if (!d.recording()) return;

@@ -1,6 +1,13 @@
 #include "runtime/draw.h"
 
+#include "runtime/number_text.h"
+
 namespace tr {
+
+void DrawState::chooseFont(FontName font) {
+    if (font_ != font.name) font_.assign(font.name.data(), font.name.size());
+    fontKey_ = font.name.data();
+}
 
 void Draw::recordSprite(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                         double angle, Color tint, double alpha) {
@@ -24,11 +31,15 @@ void Draw::recordText(double x, double y, std::string text) {
     op.x = x;
     op.y = y;
     op.text = std::move(text);
-    op.font = state_.font;
+    op.font = state_.font();
     op.color = state_.color;
     op.alpha = state_.alpha;
     op.halign = state_.halign;
     list_.push_back(std::move(op));
+}
+
+void Draw::recordWholeNumber(double x, double y, double value) {
+    recordText(x, y, wholeNumberText(value));
 }
 
 void Draw::recordCircle(double x, double y, double radius) {

@@ -29,13 +29,36 @@ struct DrawOp {
 
 using DrawList = std::vector<DrawOp>;
 
+// A font named in the code itself. Its characters last as long as the program, so the drawing
+// state can tell the same name chosen again by where they lie, without reading them.
+struct FontName {
+    consteval FontName(const char* literal) : name(literal) {}
+    std::string_view name;
+};
+
 // The shared drawing state: a draw handler sets what it needs and leaves it as it set it, and
 // the next handler that does not set a part of it uses what was left.
 struct DrawState {
     Color color = colors::white;
     double alpha = 1;
-    std::string font = "fnt_smalltext";
     HAlign halign = HAlign::Left;
+
+    const std::string& font() const { return font_; }
+    // Copied into the name already held: a name that fits takes no new memory.
+    void setFont(std::string_view font) {
+        font_.assign(font.data(), font.size());
+        fontKey_ = nullptr;
+    }
+    // The same font as setFont(font.name); for the handlers that choose one every frame.
+    void useFont(FontName font) {
+        if (font.name.data() != fontKey_) chooseFont(font);
+    }
+
+  private:
+    void chooseFont(FontName font);
+
+    std::string font_ = "fnt_smalltext";
+    const char* fontKey_ = nullptr;  // the characters of the name last chosen by useFont
 };
 
 // What a draw handler draws with.
@@ -48,8 +71,8 @@ class Draw {
 
     void setColor(Color c) { state_.color = c; }
     void setAlpha(double a) { state_.alpha = a; }
-    // Copied into the font already held: a name that fits takes no new memory.
-    void setFont(std::string_view font) { state_.font.assign(font.data(), font.size()); }
+    void setFont(std::string_view font) { state_.setFont(font); }
+    void useFont(FontName font) { state_.useFont(font); }
     void setHalign(HAlign a) { state_.halign = a; }
     const DrawState& state() const { return state_; }
     // False in a frame no one will see: a handler may skip building what it would draw.
@@ -66,6 +89,11 @@ class Draw {
     void text(double x, double y, std::string text) {
         if (recording_) recordText(x, y, std::move(text));
     }
+    // A whole number as wholeNumberText writes it, as text: not even written out in a frame no
+    // one will see.
+    void wholeNumber(double x, double y, double value) {
+        if (recording_) recordWholeNumber(x, y, value);
+    }
     // An outline circle in the current colour and alpha.
     void circle(double x, double y, double radius) {
         if (recording_) recordCircle(x, y, radius);
@@ -79,6 +107,7 @@ class Draw {
     void recordSprite(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                       double angle, Color tint, double alpha);
     void recordText(double x, double y, std::string text);
+    void recordWholeNumber(double x, double y, double value);
     void recordCircle(double x, double y, double radius);
     void recordRect(double x1, double y1, double x2, double y2);
 

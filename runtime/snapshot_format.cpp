@@ -245,7 +245,7 @@ void SnapshotAccess::writeBody(const World& w, ByteWriter& out) {
     for (std::uint64_t s : w.random_.state()) out.u64(s);
     out.u32(w.drawState_.color.rgb);
     out.f64(w.drawState_.alpha);
-    out.text(w.drawState_.font);
+    out.text(w.drawState_.font());
     out.u8(static_cast<std::uint8_t>(w.drawState_.halign));
     out.u32(static_cast<std::uint32_t>(w.virtualKeys_.size()));
     for (const auto& [box, key] : w.virtualKeys_) {
@@ -312,7 +312,7 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
     for (auto& s : image.random) s = in.u64();
     image.drawState.color.rgb = in.u32();
     image.drawState.alpha = in.f64();
-    image.drawState.font = in.text(kMaxName);
+    image.drawState.setFont(in.text(kMaxName));
     std::uint8_t halign = in.u8();
     if (damaged()) return SnapshotProblem::Damaged;
     if (image.nextId < 1 || image.nextId > kMaxNextId || image.drawState.color.rgb > 0xFFFFFF ||

@@ -4,10 +4,8 @@
 #include <limits>
 
 #include "combat/projectile.h"
-#include "common/use_font.h"
 #include "match_state/match_controller.h"
 #include "runtime/geometry.h"
-#include "runtime/number_text.h"
 #include "runtime/world.h"
 #include "turrets/turret_rules.h"
 
@@ -227,9 +225,9 @@ void Turret::onDraw(tr::Draw& d) {
     }
     d.setColor(tr::colors::yellow);
     d.setAlpha(pulse / 100);
-    useFont(d, "fnt_smalltext");
+    d.useFont("fnt_smalltext");
     d.setHalign(tr::HAlign::Left);
-    if (d.recording()) d.text(x(), y() + 10, tr::wholeNumberText(stats.level));
+    d.wholeNumber(x(), y() + 10, stats.level);
 }
 
 }  // namespace game

@@ -43,12 +43,12 @@ TEST(HitFont, EachTierAndEachEdge) {
         {-50, "fnt_hit"},
     };
     for (const FontCase& c : cases)
-        EXPECT_EQ(std::string(game::hitFontFor(c.damage)), c.font) << "damage " << c.damage;
+        EXPECT_EQ(std::string(game::hitFontFor(c.damage).name), c.font) << "damage " << c.damage;
 }
 
 TEST(HitFont, TheUnusedSizesAreNeverChosen) {
     for (int damage = -5; damage <= 5000; ++damage) {
-        const std::string font(game::hitFontFor(damage));
+        const std::string font(game::hitFontFor(damage).name);
         EXPECT_NE(font, "fnt_hit5");
         EXPECT_NE(font, "fnt_hit9");
     }

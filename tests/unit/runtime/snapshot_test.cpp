@@ -123,7 +123,7 @@ class Snapshots : public ::testing::Test {
         w.addVirtualKey({1, 2, 65, 66}, tr::Key::Space);
         w.globals()["score"] = 12.5;
         w.globals()["mirror"] = 3;
-        w.drawState().font = "fnt_odd";
+        w.drawState().setFont("fnt_odd");
         w.drawState().color = tr::colors::red;
         w.create("record", 300, 300);
         // The pointer rests on the walker, so it is inside it when saved.
