@@ -27,6 +27,10 @@ void ContactGrid::build(std::vector<Item>& items) {
     inverseCell_ = 1 / cell_;
     originX_ = l;
     originY_ = t;
+    // Floats round to within 2^-24 of their size: four times that leaves room for rounding
+    // both sides and the sum with the margin itself.
+    span_ = std::max(r - l, b - t) + 1;
+    margin_ = std::ldexp(span_, -22);
     nx_ = static_cast<int>(std::floor((r - l) / cell_)) + 1;
     ny_ = static_cast<int>(std::floor((b - t) / cell_)) + 1;
 
@@ -40,24 +44,27 @@ void ContactGrid::build(std::vector<Item>& items) {
         c = {cellOf(box.left, originX_, nx_), cellOf(box.top, originY_, ny_),
              cellOf(box.right, originX_, nx_), cellOf(box.bottom, originY_, ny_)};
         for (int cy = c.y0; cy <= c.y1; ++cy)
-            for (int cx = c.x0; cx <= c.x1; ++cx)
-                ++cellStart_[static_cast<size_t>(cy * nx_ + cx) + 1];
+            for (int cx = c.x0; cx <= c.x1; ++cx) ++cellStart_[static_cast<size_t>(cy * nx_ + cx)];
     }
-    for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    for (size_t c = 1; c < cells; ++c) cellStart_[c] += cellStart_[c - 1];
+    cellStart_[cells] = cellStart_[cells - 1];
     // Not emptied first: every slot is written below, and a frame about as busy as the last
     // then costs no clearing of them.
     slots_.resize(static_cast<size_t>(cellStart_[cells]));
-    std::vector<int>& fill = fill_;
-    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (size_t i = 0; i < items_.size(); ++i) {
+    // Filled from the back of each cell (each cell's count, summed, ends as its first slot), so the
+    // count needs no second array.
+    for (size_t i = items_.size(); i-- > 0;) {
         const CellRange& c = ranges_[i];
+        const Rough rough = itemRough(items_[i].box);
+        const auto ref = static_cast<std::uint32_t>(i << 2);
         for (int cy = c.y0; cy <= c.y1; ++cy)
-            for (int cx = c.x0; cx <= c.x1; ++cx)
-                slots_[static_cast<size_t>(fill[static_cast<size_t>(cy * nx_ + cx)]++)] = {
-                    items_[i].box, static_cast<int>(i)};
+            for (int cx = c.x0; cx <= c.x1; ++cx) {
+                const std::uint32_t starts =
+                    (cx == c.x0 ? kStartsColumn : 0u) | (cy == c.y0 ? kStartsRow : 0u);
+                int& at = cellStart_[static_cast<size_t>(cy * nx_ + cx)];
+                slots_[static_cast<size_t>(--at)] = {rough, ref | starts};
+            }
     }
-    seen_.assign(items_.size(), 0);
-    stamp_ = 0;
 }
 
 }  // namespace tr

@@ -2,6 +2,7 @@
 // A flat grid rebuilt once per frame for the contact phase: every contact target's box goes
 // into the cells it covers (a counting sort into one array), so finding the partners of an
 // entity reads a few contiguous cells instead of chasing every entity in memory.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,30 +27,43 @@ class ContactGrid {
     // the world (see inWorld), which bounds the grid's size.
     // Takes the items over; `items` is left with the previous ones, to be refilled.
     void build(std::vector<Item>& items);
-    // Calls f(const Item&) once for every item whose box overlaps `box`.
+    // Calls f(const Item&) once for every item whose box overlaps `box`, which must lie in
+    // the world.
     template <class F>
-    void visit(const Box& box, F&& f);
+    void visit(const Box& box, F&& f) const;
 
   private:
     int cellOf(double v, double origin, int count) const;
 
-    std::vector<int> cellStart_;  // per cell, the first slot in slots_; one extra at the end
-    // The items' boxes grouped by cell, so a visit reads contiguous memory; an item that spans
-    // several cells stands in each, and `index` (into items_) lets a visit report it once.
-    struct Slot {
-        Box box;
-        int index;
+    // A box in floats, from the grid's origin. A look's box is widened by a margin past what
+    // rounding to floats can shift an edge by (in the grid's span, about a thousandth of a
+    // pixel for a field of some thousand pixels), so that the test on floats never misses an
+    // overlap of the exact boxes, which are then tested only for the few that pass.
+    struct Rough {
+        float left, top, right, bottom;
     };
+    Rough itemRough(const Box& b) const;
+    Rough lookRough(const Box& b) const;
+
+    // The items grouped by cell, so a visit reads contiguous memory, and small, so that a
+    // crowd's grid stays near the core. An item that spans several cells stands in each; a
+    // visit reports it only in the first cell that both it and the look cover, told by the
+    // two flags of whether the item starts in the slot's column and in its row.
+    struct Slot {
+        Rough box;
+        std::uint32_t ref;  // the item's index << 2 | kStartsColumn | kStartsRow
+    };
+    static constexpr std::uint32_t kStartsColumn = 1, kStartsRow = 2;
+
+    std::vector<int> cellStart_;  // per cell, the first slot in slots_; one extra at the end
     std::vector<Slot> slots_;
     std::vector<Item> items_;
-    std::vector<int> fill_;  // scratch for build: the next free slot of each cell
     struct CellRange {
         int x0, y0, x1, y1;
     };
     std::vector<CellRange> ranges_;  // scratch for build: each item's cells
-    std::vector<unsigned> seen_;     // per item, the stamp of the last visit that reported it
-    unsigned stamp_ = 0;
     double originX_ = 0, originY_ = 0, cell_ = 64, inverseCell_ = 1.0 / 64;
+    double span_ = 1, margin_ = 0;  // past every item's edge from the origin; see Rough
     int nx_ = 0, ny_ = 0;
 };
 
@@ -62,27 +76,43 @@ inline int ContactGrid::cellOf(double v, double origin, int count) const {
     return c < count - 1 ? static_cast<int>(c) : count - 1;
 }
 
+inline ContactGrid::Rough ContactGrid::itemRough(const Box& b) const {
+    return {static_cast<float>(b.left - originX_), static_cast<float>(b.top - originY_),
+            static_cast<float>(b.right - originX_), static_cast<float>(b.bottom - originY_)};
+}
+
+inline ContactGrid::Rough ContactGrid::lookRough(const Box& b) const {
+    // Held to just around the grid, so the floats' rounding stays under the margin there.
+    auto edge = [this](double v, double origin, double margin) {
+        return static_cast<float>(std::min(std::max(v - origin, -1.0), span_) + margin);
+    };
+    return {edge(b.left, originX_, -margin_), edge(b.top, originY_, -margin_),
+            edge(b.right, originX_, margin_), edge(b.bottom, originY_, margin_)};
+}
+
 template <class F>
-void ContactGrid::visit(const Box& box, F&& f) {
+void ContactGrid::visit(const Box& box, F&& f) const {
     if (slots_.empty()) return;
-    ++stamp_;
-    int x0 = cellOf(box.left, originX_, nx_), x1 = cellOf(box.right, originX_, nx_);
-    int y0 = cellOf(box.top, originY_, ny_), y1 = cellOf(box.bottom, originY_, ny_);
+    const Rough q = lookRough(box);
+    const int x0 = cellOf(box.left, originX_, nx_), x1 = cellOf(box.right, originX_, nx_);
+    const int y0 = cellOf(box.top, originY_, ny_), y1 = cellOf(box.bottom, originY_, ny_);
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
-            int c = cy * nx_ + cx;
-            for (int s = cellStart_[static_cast<size_t>(c)];
-                 s < cellStart_[static_cast<size_t>(c) + 1]; ++s) {
-                const Slot& slot = slots_[static_cast<size_t>(s)];
+            // Past the look's first column (row), only items that start in this one are new.
+            const std::uint32_t need =
+                (cx != x0 ? kStartsColumn : 0u) | (cy != y0 ? kStartsRow : 0u);
+            const auto c = static_cast<size_t>(cy * nx_ + cx);
+            const Slot* s = slots_.data() + cellStart_[c];
+            const Slot* end = slots_.data() + cellStart_[c + 1];
+            for (; s != end; ++s) {
                 // Without the short cut of &&: a crowd's boxes make those branches a coin toss.
-                const Box& o = slot.box;
-                if (!((o.left < box.right) & (box.left < o.right) & (o.top < box.bottom) &
-                      (box.top < o.bottom)))
+                const Rough& o = s->box;
+                if (!((o.left < q.right) & (q.left < o.right) & (o.top < q.bottom) &
+                      (q.top < o.bottom)))
                     continue;
-                auto i = static_cast<size_t>(slot.index);
-                if (seen_[i] == stamp_) continue;
-                seen_[i] = stamp_;
-                f(items_[i]);
+                if ((s->ref & need) != need) continue;
+                const Item& it = items_[s->ref >> 2];
+                if (it.box.overlaps(box)) f(it);
             }
         }
     }
