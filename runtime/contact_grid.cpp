@@ -62,7 +62,7 @@ void ContactGrid::build(std::vector<Item>& items) {
                 const std::uint32_t starts =
                     (cx == c.x0 ? kStartsColumn : 0u) | (cy == c.y0 ? kStartsRow : 0u);
                 int& at = cellStart_[static_cast<size_t>(cy * nx_ + cx)];
-                slots_[static_cast<size_t>(--at)] = {rough, ref | starts};
+                slots_[static_cast<size_t>(--at)] = {rough, ref | starts, items_[i].kind};
             }
     }
 }

@@ -28,9 +28,9 @@ class ContactGrid {
     // Takes the items over; `items` is left with the previous ones, to be refilled.
     void build(std::vector<Item>& items);
     // Calls f(const Item&) once for every item whose box overlaps `box`, which must lie in
-    // the world.
-    template <class F>
-    void visit(const Box& box, F&& f) const;
+    // the world, and whose kind k passes wants(k).
+    template <class Wants, class F>
+    void visit(const Box& box, Wants&& wants, F&& f) const;
 
   private:
     int cellOf(double v, double origin, int count) const;
@@ -52,6 +52,7 @@ class ContactGrid {
     struct Slot {
         Rough box;
         std::uint32_t ref;  // the item's index << 2 | kStartsColumn | kStartsRow
+        KindId kind;        // so that a look reads no item of a kind it does not meet
     };
     static constexpr std::uint32_t kStartsColumn = 1, kStartsRow = 2;
 
@@ -90,8 +91,8 @@ inline ContactGrid::Rough ContactGrid::lookRough(const Box& b) const {
             edge(b.right, originX_, margin_), edge(b.bottom, originY_, margin_)};
 }
 
-template <class F>
-void ContactGrid::visit(const Box& box, F&& f) const {
+template <class Wants, class F>
+void ContactGrid::visit(const Box& box, Wants&& wants, F&& f) const {
     if (slots_.empty()) return;
     const Rough q = lookRough(box);
     const int x0 = cellOf(box.left, originX_, nx_), x1 = cellOf(box.right, originX_, nx_);
@@ -110,7 +111,7 @@ void ContactGrid::visit(const Box& box, F&& f) const {
                 if (!((o.left < q.right) & (q.left < o.right) & (o.top < q.bottom) &
                       (q.top < o.bottom)))
                     continue;
-                if ((s->ref & need) != need) continue;
+                if ((s->ref & need) != need || !wants(s->kind)) continue;
                 const Item& it = items_[s->ref >> 2];
                 if (it.box.overlaps(box)) f(it);
             }

@@ -74,7 +74,13 @@ void World::phaseContacts() {
             if (useGrid) {
                 if (!gridBuilt) buildContactGrid();
                 gridBuilt = true;
-                contactGrid_.visit(box, meet);
+                contactGrid_.visit(
+                    box,
+                    [&](KindId t) {
+                        const auto k = static_cast<size_t>(t);
+                        return names.first[k] != names.first[k + 1];
+                    },
+                    meet);
             } else {
                 for (KindId t : names.kinds)
                     for (const ContactGrid::Item& b : contactMemo_.targets(t))

@@ -1,7 +1,7 @@
-// The contact grid reports every item whose box overlaps a look's box exactly once, and no
-// other: compared with a plain scan over random fields. The grid sifts on boxes rounded to
-// floats, so the fields put edges a hair apart (touching, a billionth apart, far from the
-// origin where floats are coarse), and mix boxes inside one cell with boxes over many and
+// The contact grid reports every item of the kinds a look wants whose box overlaps the look's
+// box exactly once, and no other: compared with a plain scan over random fields. The grid sifts on
+// boxes rounded to floats, so the fields put edges a hair apart (touching, a billionth apart, far
+// from the origin where floats are coarse), and mix boxes inside one cell with boxes over many and
 // looks that reach past the grid.
 #include <gtest/gtest.h>
 
@@ -37,10 +37,11 @@ void PrintTo(const Field& f, std::ostream* os) {
     *os << f.name;
 }
 
-std::vector<tr::EntityId> scan(const std::vector<tr::ContactGrid::Item>& items, const tr::Box& b) {
+std::vector<tr::EntityId> scan(const std::vector<tr::ContactGrid::Item>& items, const tr::Box& b,
+                               tr::KindId skipped) {
     std::vector<tr::EntityId> ids;
     for (const auto& it : items)
-        if (it.box.overlaps(b)) ids.push_back(it.id);
+        if (it.box.overlaps(b) && it.kind != skipped) ids.push_back(it.id);
     return ids;
 }
 
@@ -88,10 +89,14 @@ TEST_P(ContactGridMatchesScan, EveryOverlapOnceAndNoOther) {
                 double x = coord() - reach / 2 * unit(rng), y = coord() - reach / 2 * unit(rng);
                 b = {x, y, x + unit(rng) * reach, y + unit(rng) * reach};
             }
+            // Every other look leaves one kind out.
+            const tr::KindId skipped = look % 2 ? look % 3 : -1;
             std::vector<tr::EntityId> got;
-            grid.visit(b, [&](const tr::ContactGrid::Item& it) { got.push_back(it.id); });
+            grid.visit(
+                b, [&](tr::KindId k) { return k != skipped; },
+                [&](const tr::ContactGrid::Item& it) { got.push_back(it.id); });
             std::sort(got.begin(), got.end());
-            ASSERT_EQ(got, scan(kept, b))
+            ASSERT_EQ(got, scan(kept, b, skipped))
                 << f.name << " round " << round << " look " << look << " box " << b.left << ' '
                 << b.top << ' ' << b.right << ' ' << b.bottom;
         }
