@@ -97,6 +97,20 @@ void ContactGrid::visit(const Box& box, Wants&& wants, F&& f) const {
     const Rough q = lookRough(box);
     const int x0 = cellOf(box.left, originX_, nx_), x1 = cellOf(box.right, originX_, nx_);
     const int y0 = cellOf(box.top, originY_, ny_), y1 = cellOf(box.bottom, originY_, ny_);
+    // The slots that pass the test on floats are gathered without a branch on the outcome,
+    // which in a crowd is a coin toss, and then looked at one by one.
+    constexpr int kBatch = 32;
+    const Slot* passed[kBatch];
+    int count = 0;
+    auto report = [&] {
+        for (int i = 0; i < count; ++i) {
+            const Slot& s = *passed[i];
+            if (!wants(s.kind)) continue;
+            const Item& it = items_[s.ref >> 2];
+            if (it.box.overlaps(box)) f(it);
+        }
+        count = 0;
+    };
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
             // Past the look's first column (row), only items that start in this one are new.
@@ -106,17 +120,16 @@ void ContactGrid::visit(const Box& box, Wants&& wants, F&& f) const {
             const Slot* s = slots_.data() + cellStart_[c];
             const Slot* end = slots_.data() + cellStart_[c + 1];
             for (; s != end; ++s) {
-                // Without the short cut of &&: a crowd's boxes make those branches a coin toss.
                 const Rough& o = s->box;
-                if (!((o.left < q.right) & (q.left < o.right) & (o.top < q.bottom) &
-                      (q.top < o.bottom)))
-                    continue;
-                if ((s->ref & need) != need || !wants(s->kind)) continue;
-                const Item& it = items_[s->ref >> 2];
-                if (it.box.overlaps(box)) f(it);
+                const bool pass = (o.left < q.right) & (q.left < o.right) & (o.top < q.bottom) &
+                                  (q.top < o.bottom) & ((s->ref & need) == need);
+                passed[count] = s;
+                count += pass;
+                if (count == kBatch) report();
             }
         }
     }
+    report();
 }
 
 }  // namespace tr
