@@ -74,6 +74,15 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 return false;
             }
             (a == "--frames" ? out.frames : out.benchSprites) = static_cast<int>(d);
+        } else if (a == "--click") {
+            if (!value(v)) return false;
+            const size_t comma = v.find(',');
+            if (comma == std::string::npos || !parseNumber(v.substr(0, comma), out.clickX) ||
+                !parseNumber(v.substr(comma + 1), out.clickY)) {
+                error = "--click takes X,Y on the 800x480 screen, like 740,452, not '" + v + "'";
+                return false;
+            }
+            out.click = true;
         } else if (a == "--window") {
             if (!value(v)) return false;
             // Read with from_chars: a scanf conversion past int's range is undefined.

@@ -27,6 +27,10 @@ struct CommandLine {
     int benchSprites = 0;    // add this many moving sprites to the screen (renderer timing)
     int windowWidth = 0;     // window size in window units (0: fit the desktop)
     int windowHeight = 0;
+    // A left press and its release at this logical point put into the window's event queue
+    // together before the first frame, as a touchpad's tap arrives (tests the window's input).
+    bool click = false;
+    double clickX = 0, clickY = 0;
 };
 
 // Parses argv; false with `error` set on an unknown option or a bad value.

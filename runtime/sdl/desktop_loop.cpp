@@ -1,6 +1,7 @@
 #include "runtime/sdl/desktop_loop.h"
 
 #include "runtime/display/frame_pacer.h"
+#include "runtime/display/screen_fit.h"
 #include "runtime/paced_frames.h"
 #include "runtime/script/recording.h"
 #include "runtime/sdl/screenshot.h"
@@ -34,6 +35,26 @@ bool handleEvents(DesktopSession& s) {
     return open;
 }
 
+// A left press and its release at a logical point, queued together the way a touchpad's tap
+// reaches the window: both come out of one poll, between two frames. The mouse is moved there
+// first, so the window's own reports of where it is agree with the click.
+void pushClick(SDL_Window* window, const PointerSpace& space, double x, double y) {
+    const ScreenFit fit = fitScreen(space.outputWidth, space.outputHeight);
+    const double perPixel =
+        space.outputWidth > 0 ? static_cast<double>(space.windowWidth) / space.outputWidth : 1;
+    SDL_Event e{};
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>((x * fit.scale + fit.offsetX) * perPixel);
+    e.button.y = static_cast<Sint32>((y * fit.scale + fit.offsetY) * perPixel);
+    SDL_WarpMouseInWindow(window, e.button.x, e.button.y);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        e.type = type;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+}
+
 }  // namespace
 
 int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
@@ -53,6 +74,9 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
     long stepped = 0;
     while (running) {
         const double loopStart = clock.seconds();
+        // After the first frame, when the events of the window's opening have been read.
+        if (o.click && stepped == 1)
+            pushClick(window.window(), window.pointerSpace(), o.clickX, o.clickY);
         running = handleEvents(s);
         s.audio().pump();
         const double now = clock.seconds();

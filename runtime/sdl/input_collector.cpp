@@ -80,9 +80,19 @@ void InputCollector::openController(int index) {
 }
 
 void InputCollector::press(bool left, bool down) {
-    bool& held = left ? frame_.leftDown : frame_.rightDown;
-    if (down == held) return;
-    held = down;
+    ButtonQueue& q = left ? left_ : right_;
+    const bool held = left ? frame_.leftDown : frame_.rightDown;
+    const bool last = q.waiting.empty() ? held : q.waiting.back();
+    if (down == last) return;
+    if (q.changedThisFrame)
+        q.waiting.push_back(down);
+    else
+        apply(left, down);
+}
+
+void InputCollector::apply(bool left, bool down) {
+    (left ? left_ : right_).changedThisFrame = true;
+    (left ? frame_.leftDown : frame_.rightDown) = down;
     if (left)
         (down ? frame_.leftPressed : frame_.leftReleased) = true;
     else
@@ -168,6 +178,7 @@ bool InputCollector::handle(const SDL_Event& e, const PointerSpace& space) {
 void InputCollector::resyncButtons() {
     const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     fingerDown_ = false;
+    left_ = right_ = ButtonQueue{};
     frame_.leftDown = (buttons & SDL_BUTTON_LMASK) != 0;
     frame_.rightDown = (buttons & SDL_BUTTON_RMASK) != 0;
 }
@@ -179,6 +190,15 @@ InputFrame InputCollector::take() {
     InputFrame out = frame_;
     frame_.leftPressed = frame_.leftReleased = frame_.rightPressed = frame_.rightReleased = false;
     frame_.keysPressed.reset();
+    // The next change of each button that had to wait is the next frame's.
+    for (const bool left : {true, false}) {
+        ButtonQueue& q = left ? left_ : right_;
+        q.changedThisFrame = false;
+        if (q.waiting.empty()) continue;
+        const bool down = q.waiting.front();
+        q.waiting.pop_front();
+        apply(left, down);
+    }
     return out;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // Turns SDL's events into the game's plain input frames. Touch: the first finger is the
 // pointer and its left button; the mouse events SDL makes up from touches are ignored, so a tap
-// counts once.
+// counts once. A button changes at most once per frame: a release that arrives in the frame of
+// its own press (a touchpad's tap, a fast click, a browser's synthetic click) waits for the next
+// frame, so every click is held for at least one frame and a control that acts on the press
+// sees it before the release undoes it.
 #include <SDL.h>
+
+#include <deque>
 
 #include "runtime/input.h"
 
@@ -40,11 +45,18 @@ class InputCollector {
     const InputFrame& peek() const { return frame_; }
 
   private:
+    // One mouse button: its changes not yet handed to a frame, oldest first.
+    struct ButtonQueue {
+        bool changedThisFrame = false;
+        std::deque<bool> waiting;  // true: down
+    };
     void press(bool left, bool down);
+    void apply(bool left, bool down);
     void movePointer(double windowX, double windowY, const PointerSpace& space);
     void openController(int index);
 
     InputFrame frame_;
+    ButtonQueue left_, right_;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     bool placed_ = false;  // the pointer stays put until the mouse really moves

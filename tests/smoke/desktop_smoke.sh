@@ -2,7 +2,9 @@
 # Opens the real game in a window under Xvfb and checks from screenshots that frames were
 # drawn (not blank, more than a few distinct colours): the title screen as it starts, the easy
 # battlefield after two seconds (120 frames) of play, and the easy battlefield reached from the
-# title through the menu by clicks. With a scene script, plays once more after replaying it.
+# title through the menu by clicks, and an instant click on the next-wave button (its press and
+# release in one poll, as a touchpad's tap comes) that must call the first wave. With a scene
+# script, plays once more after replaying it.
 # Exit codes: 0 pass, 1 fail, 77 skipped (no Xvfb on this machine).
 set -u
 game="$1"
@@ -53,6 +55,16 @@ line="$(run_window)" || { echo "FAIL: the game exited with an error on the title
 check "$line" "rm_title2" || exit 1
 line="$(run_window --screen rm_easy2)" || { echo "FAIL: the game exited with an error"; exit 1; }
 check "$line" "rm_easy2" || exit 1
+out="$(run_window --screen rm_easy2 --click 740,452 --record "$work/click.txt")" ||
+    { echo "FAIL: the game exited with an error after an instant click"; exit 1; }
+check "$(grep '^screenshot ' <<<"$out")" "rm_easy2 after an instant click" || exit 1
+# The recording holds the frames' input as the game saw it; played headless it shows the wave.
+if ! { cat "$work/click.txt"; echo dump; } | "$game" --headless --data-dir "$work/replay" |
+    tail -n 1 | grep -q '"sendwave": 1[,}]'; then
+    echo "FAIL: an instant click on the next-wave button did not call the first wave"
+    exit 1
+fi
+echo "an instant click on the next-wave button called wave 1"
 if [ -n "$menu" ]; then
     out="$(run_window --script "$menu")" ||
         { echo "FAIL: the game exited with an error replaying $menu"; exit 1; }

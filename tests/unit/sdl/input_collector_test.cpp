@@ -1,5 +1,5 @@
-// SDL events turned into the game's input frames: edges within one frame, touch counted once,
-// keys, and pointer positions mapped to the logical screen.
+// SDL events turned into the game's input frames: one change per button and frame, touch
+// counted once, keys, and pointer positions mapped to the logical screen.
 #include "runtime/sdl/input_collector.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +47,82 @@ class InputCollectorTest : public ::testing::Test {
     }
 };
 
-TEST_F(InputCollectorTest, PressAndReleaseInOneFrameBothCount) {
+TEST_F(InputCollectorTest, AReleaseInThePressFrameWaitsForTheNextFrame) {
     mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
     mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 100);
     InputFrame f = input.take();
     EXPECT_TRUE(f.leftPressed);
-    EXPECT_TRUE(f.leftReleased);
-    EXPECT_FALSE(f.leftDown);
-    EXPECT_TRUE(f.held(Button::Left));  // the press frame counts as held
+    EXPECT_FALSE(f.leftReleased);
+    EXPECT_TRUE(f.leftDown);
     InputFrame next = input.take();
-    EXPECT_FALSE(next.leftPressed || next.leftReleased || next.held(Button::Left));
+    EXPECT_FALSE(next.leftPressed);
+    EXPECT_TRUE(next.leftReleased);
+    EXPECT_FALSE(next.leftDown);
+    EXPECT_FALSE(input.take().anyButtonHeld());
+}
+
+// Each button changes at most once a frame, in the order its changes came, however many
+// arrive between two frames; the other button is not held back by it.
+TEST_F(InputCollectorTest, ADoubleClickInOneFrameIsPlayedOutOverFourFrames) {
+    for (int i = 0; i < 2; ++i) {
+        mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+        mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 100);
+    }
+    mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100);
+    struct Expected {
+        bool pressed, released, down, rightPressed;
+    };
+    const Expected frames[] = {{true, false, true, true},
+                               {false, true, false, false},
+                               {true, false, true, false},
+                               {false, true, false, false},
+                               {false, false, false, false}};
+    for (const Expected& e : frames) {
+        const InputFrame f = input.take();
+        EXPECT_EQ(f.leftPressed, e.pressed);
+        EXPECT_EQ(f.leftReleased, e.released);
+        EXPECT_EQ(f.leftDown, e.down);
+        EXPECT_EQ(f.rightPressed, e.rightPressed);
+        EXPECT_TRUE(f.rightDown);
+    }
+}
+
+TEST_F(InputCollectorTest, AQuickTapIsHeldForOneFrameToo) {
+    finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 3, 0.5f, 0.5f);
+    EXPECT_TRUE(input.take().leftDown);
+    EXPECT_TRUE(input.take().leftReleased);
+}
+
+// A press and a release pushed into SDL's own queue together, as a touchpad's tap reaches the
+// window, and read out in one go as the window's loop does between two frames.
+TEST_F(InputCollectorTest, AClickFromSdlsEventQueueLastsAFrame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event e{};
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 370;
+    e.button.y = 226;
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        e.type = type;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    SDL_Event got;
+    int buttonEvents = 0;
+    while (SDL_PollEvent(&got)) {
+        if (got.type == SDL_MOUSEBUTTONDOWN || got.type == SDL_MOUSEBUTTONUP) ++buttonEvents;
+        input.handle(got, space);
+    }
+    EXPECT_EQ(buttonEvents, 2);
+    const InputFrame press = input.take();
+    EXPECT_TRUE(press.leftPressed);
+    EXPECT_FALSE(press.leftReleased);
+    EXPECT_DOUBLE_EQ(press.pointerX, 370);
+    const InputFrame release = input.take();
+    EXPECT_TRUE(release.leftReleased);
+    EXPECT_FALSE(release.leftDown);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(InputCollectorTest, HeldButtonStaysDownWithoutNewEdges) {
