@@ -28,7 +28,7 @@ void AffordabilityLook::afterEntityDraw(tr::World& world, const tr::Entity& e, t
     if (role != Role::BuildButton && role != Role::ShopButton && role != Role::Upgrade) return;
     const game::MatchController* c = controller_.find(world);
     const double price = priceOf(e);
-    if (c && price >= 0 && c->money < price) tintSprites(ops, first, kDimTint);
+    if (c && price >= 0 && c->money < price && e.hasBox()) dimLook(ops, first, e.box());
 }
 
 }  // namespace aids

@@ -21,6 +21,20 @@ void tintSprites(tr::DrawList& ops, std::size_t first, tr::Color tint) {
             ops[i].color.rgb = multiply(ops[i].color.rgb, tint.rgb);
 }
 
+void dimLook(tr::DrawList& ops, std::size_t first, const tr::Box& box) {
+    tintSprites(ops, first, kDimTint);
+    // Pushed as it is, so the shared drawing state stays as the entity left it.
+    tr::DrawOp veil;
+    veil.type = tr::DrawOp::Type::Rect;
+    veil.x = box.left;
+    veil.y = box.top;
+    veil.x2 = box.right - 1;  // a rectangle holds both its corners
+    veil.y2 = box.bottom - 1;
+    veil.color = kVeilColor;
+    veil.alpha = kVeilAlpha;
+    ops.push_back(veil);
+}
+
 void scaleSprites(tr::DrawList& ops, std::size_t first, double factor) {
     for (std::size_t i = first; i < ops.size(); ++i) {
         if (ops[i].type != tr::DrawOp::Type::Sprite) continue;

@@ -50,8 +50,8 @@ void NextWaveInfo::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dr
     if (roles_.of(world, e.kind()) != Role::NextWave) return;
     auto* c = dynamic_cast<game::Controller*>(controller_.find(world));
     if (!c) return;
-    if (c->wave_enemies > 0)
-        tintSprites(ops, first, kDimTint);
+    if (c->wave_enemies > 0 && e.hasBox())
+        dimLook(ops, first, e.box());
     else if (hovered(world, e))
         scaleSprites(ops, first, kHoverScale);
 }
@@ -74,9 +74,12 @@ void NextWaveInfo::drawOver(tr::World& world, tr::Draw& d) {
         lines.push_back({"No early call: " + whole(c->wave_enemies) + " androids still to come",
                          tr::colors::red});
     } else {
+        // An early call may grow the wave less than the clock does; when it is the same wave,
+        // saying so once is enough.
         const WaveOutlook now = outlook(*c, row.request);
-        lines.push_back({"Click to call it now:"});
-        lines.push_back({holds(now)});
+        const bool same = now.androids == timed.androids && now.hitPoints == timed.hitPoints;
+        lines.push_back({"Click or Space to call it now"});
+        if (!same) lines.push_back({"Called now: " + holds(now)});
     }
     const tr::Box b = button->box();
     drawPanelAbove(d, b.centerX(), b.top - 4, lines);

@@ -8,7 +8,23 @@ namespace {
 using namespace aids_test;
 
 constexpr const char* kLit = "#ffffff";
-constexpr const char* kDim = "#6a6a6a";
+constexpr const char* kDim = "#8c8c8c";
+constexpr const char* kVeil = "#2a2e36";
+
+// The veils drawn over dimmed controls in the last frame.
+std::vector<Json> veilsOf(const Json& d) {
+    std::vector<Json> out;
+    for (const Json& op : Scenario::drawsOf(d, "rect"))
+        if (op["color"].str() == kVeil) out.push_back(op);
+    return out;
+}
+
+bool veiled(const Json& d, double x, double y) {
+    for (const Json& v : veilsOf(d))
+        if (v["x1"].num() <= x && x <= v["x2"].num() && v["y1"].num() <= y && y <= v["y2"].num())
+            return true;
+    return false;
+}
 
 // The tints of the sprites a control drew at its position.
 std::vector<std::string> tintsAt(const Json& d, const std::string& sprite, double x, double y) {
@@ -33,9 +49,11 @@ TEST(Affordability, BuildButtonsAtExactlyThePriceAndOneBelow) {
         auto tints = tintsAt(s.dump(), c.sprite, c.x, 412);
         ASSERT_FALSE(tints.empty());
         for (const auto& t : tints) EXPECT_EQ(t, kDim);
+        EXPECT_TRUE(veiled(s.dump(), c.x + 32, 412 + 32));
         // Lit in the very frame the gold reaches the price.
         s.run("set controller.money " + std::to_string(c.price) + "\nstep 1\n");
         for (const auto& t : tintsAt(s.dump(), c.sprite, c.x, 412)) EXPECT_EQ(t, kLit);
+        EXPECT_FALSE(veiled(s.dump(), c.x + 32, 412 + 32));
     }
 }
 
@@ -69,6 +87,47 @@ TEST(Affordability, TheTouchShopsButtonsToo) {
     for (const Json& op :
          spritesAt(d, "spr_redturretbody", (*piercing)["x"].num(), (*piercing)["y"].num()))
         EXPECT_EQ(op["tint"].str(), kLit);
+}
+
+// With no gold at all, the six build buttons, the four shop buttons and the upgrade button all
+// look alike: the same tint on every sprite they drew and one veil of the same colour and
+// opacity over each.
+TEST(Affordability, EveryUnaffordableButtonDimsTheSameWay) {
+    Scenario s({.device = tr::DeviceClass::Phone, .screen = "rm_easy2"});
+    s.run(
+        "set buy 0\nstep 1\npointer @objBuy\nclick\ncreate piercing_cannon 300 200\n"
+        "pointer 300 200\nclick\nset controller.money 0\npointer 300 120\nstep 1\n");
+    const Json d = s.dump();
+    const char* controls[] = {"btn_piercing_cannon",
+                              "btn_freezing_cannon",
+                              "btn_posion_cannon",
+                              "btn_stuning_tower",
+                              "btn_teleporter",
+                              "btn_ultimate",
+                              "object85",
+                              "object86",
+                              "object87",
+                              "object88",
+                              "upgrade"};
+    std::vector<Json> veils = veilsOf(d);
+    EXPECT_EQ(veils.size(), std::size(controls));
+    for (const Json& v : veils) EXPECT_DOUBLE_EQ(v["alpha"].num(), veils.front()["alpha"].num());
+    for (const char* kind : controls) {
+        SCOPED_TRACE(kind);
+        const Json* e = Scenario::firstOf(d, kind);
+        ASSERT_NE(e, nullptr);
+        const double x = (*e)["x"].num(), y = (*e)["y"].num();
+        bool drewSprite = false;
+        for (const Json& op : Scenario::drawsOf(d, "sprite")) {
+            if (op["x"].num() != x || op["y"].num() != y) continue;
+            drewSprite = true;
+            EXPECT_EQ(op["tint"].str(), kDim) << op["sprite"].str();
+        }
+        EXPECT_TRUE(drewSprite);
+        // The buttons stand by their top-left corner, the upgrade control by its centre.
+        const bool corner = std::string(kind) != "upgrade";
+        EXPECT_TRUE(veiled(d, corner ? x + 32 : x, corner ? y + 32 : y));
+    }
 }
 
 }  // namespace

@@ -18,18 +18,22 @@ TEST(NextWave, HoverTellsTheNextWaveAndTheEarlyCall) {
         const char* screen;
         std::vector<std::string> lines;
     } cases[] = {
-        // Easy's clock and call both add 3 to the hit-point base 7.
-        {"rm_easy2", {"Wave 1 in 39 s", "3 androids, 10 hit points each", "Click to call it now:"}},
+        // Easy's clock and call both add 3 to the hit-point base 7: one wave, told once.
+        {"rm_easy2",
+         {"Wave 1 in 39 s", "3 androids, 10 hit points each", "Click or Space to call it now"}},
         // Medium's clock adds 4 to 8, its call 3.
         {"rm_medium2",
-         {"Wave 1 in 29 s", "3 androids, 12 hit points each", "3 androids, 11 hit points each"}},
+         {"Wave 1 in 29 s", "3 androids, 12 hit points each", "Click or Space to call it now",
+          "Called now: 3 androids, 11 hit points each"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         Scenario s({.screen = c.screen});
         s.run("pointer @btn_nextwave\nstep 1\n");
         Json d = s.dump();
-        for (const std::string& l : c.lines) EXPECT_TRUE(drew(d, l)) << l;
+        const std::vector<std::string> texts = textsOf(d);
+        for (const std::string& l : c.lines)
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), l), 1) << l;
         EXPECT_EQ(buttonSprite(d)["xscale"].num(), 1.08) << "hovered look";
         EXPECT_EQ(buttonSprite(d)["tint"].str(), "#ffffff");
     }
@@ -41,12 +45,12 @@ TEST(NextWave, WhileAndroidsAreToComeTheCallIsShownRefused) {
     Json d = s.dump();
     EXPECT_TRUE(drew(d, "No early call: 2 androids still to come"));
     EXPECT_TRUE(drew(d, "Wave 2 in 39 s"));
-    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#6a6a6a");
+    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#8c8c8c");
     EXPECT_EQ(buttonSprite(d)["xscale"].num(), 1);
     // Off the button: dimmed still, and no tooltip.
     s.run("pointer 280 300\nstep 1\n");
     d = s.dump();
-    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#6a6a6a");
+    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#8c8c8c");
     EXPECT_FALSE(drew(d, "Wave 2 in 39 s"));
 }
 
