@@ -44,6 +44,10 @@ static_assert(std::size(kDifficultyNames) == static_cast<size_t>(game::Difficult
 // lower buttons, clear of the logo and of the menu in the middle.
 constexpr double kPanelRight = 792, kPanelTop = 150;
 
+// Presses in the summary's first second do not put it away: Space hammered at the end of the
+// battle, or a button held through the restart, must not take it before it can be read.
+constexpr long kReadingFrames = 60;
+
 }  // namespace
 
 void MatchSummary::readRecords(const tr::Globals& g, Records& out) const {
@@ -84,13 +88,18 @@ void MatchSummary::follow(tr::World& world) {
     }
     if (!inMatch_) return;
     inMatch_ = false;
-    if (screen == game::kTitleScreen) shown_ = outcome();
+    if (screen == game::kTitleScreen) {
+        shown_ = outcome();
+        shownFrame_ = world.frameCount();
+    }
 }
 
 void MatchSummary::beforeFrame(tr::World& world, tr::InputFrame& in) {
     follow(world);
-    // Any button or key puts it away; the press still does what it does on the title.
-    if (shown_ && (in.leftPressed || in.rightPressed || in.keysPressed.any())) shown_.reset();
+    // A fresh button or key press puts it away; the press still does what it does on the title.
+    if (shown_ && world.frameCount() - shownFrame_ >= kReadingFrames &&
+        (in.leftPressed || in.rightPressed || in.keysPressed.any()))
+        shown_.reset();
 }
 
 void MatchSummary::afterFrame(tr::World& world) {
@@ -98,6 +107,7 @@ void MatchSummary::afterFrame(tr::World& world) {
 }
 
 void MatchSummary::drawOver(tr::World& world, tr::Draw& d) {
+    follow(world);  // up from the title's first frame, which the restart opens mid-frame
     if (!shown_ || world.screenName() != game::kTitleScreen) return;
     const MatchOutcome& o = *shown_;
     std::vector<PanelLine> lines = {

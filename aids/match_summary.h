@@ -1,8 +1,8 @@
 #pragma once
 // The match just ended: back on the title screen after a game over or a return to the menu,
 // a short summary of that match (difficulty, wave reached, kills, and each record it raised)
-// shows until the player presses a button or a key. It watches the game from beside it and
-// changes nothing: the restart is the game's own.
+// shows until the player presses a button or a key, after its first second. It watches the game
+// from beside it and changes nothing: the restart is the game's own.
 #include <array>
 #include <optional>
 #include <string>
@@ -46,6 +46,7 @@ class MatchSummary final : public tr::FrameHooks {
     MatchOutcome last_;  // its wave and kills; the rest is built when the match ends
     size_t difficulty_ = 0;
     std::optional<MatchOutcome> shown_;
+    long shownFrame_ = 0;  // the world's frame count when it came up
     game::ControllerLookup controller_;
     // Found by name at the first match followed: it follows every frame of a match.
     bool slotsFound_ = false;

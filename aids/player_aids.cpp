@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "aids/affordability_look.h"
+#include "aids/game_over_banner.h"
 #include "aids/hotkeys.h"
 #include "aids/match_summary.h"
 #include "aids/next_wave_info.h"
@@ -23,6 +24,7 @@ void installPlayerAids(tr::World& world) {
     world.addHooks(std::make_unique<NextWaveInfo>());
     world.addHooks(std::make_unique<Readability>());
     world.addHooks(std::make_unique<Tooltips>());
+    world.addHooks(std::make_unique<GameOverBanner>());
     world.addHooks(std::make_unique<MatchSummary>());
 }
 

@@ -44,8 +44,8 @@ TEST(MatchSummary, TheTitleSumsUpTheMatchThatEnded) {
         ASSERT_EQ(d["screen"].str(), "rm_title2");
         for (const auto& l : c.shown) EXPECT_TRUE(drew(d, l)) << l;
         for (const auto& l : c.notShown) EXPECT_FALSE(drew(d, l)) << l;
-        // It stays until a press, which puts it away.
-        s.run("step 30\n");
+        // It stays until a press after its first second, which puts it away.
+        s.run("step 60\n");
         EXPECT_TRUE(summarised(s.dump()));
         s.run("pointer 10 10\nclick\n");
         EXPECT_FALSE(summarised(s.dump()));
@@ -55,6 +55,27 @@ TEST(MatchSummary, TheTitleSumsUpTheMatchThatEnded) {
 TEST(MatchSummary, NoneBeforeTheFirstMatch) {
     Scenario s;
     s.run("step 2\n");
+    EXPECT_FALSE(summarised(s.dump()));
+}
+
+// Space hammered through the end of the battle and the first second on the title, and a button
+// held down through the restart and let go later, leave it up; the first fresh press after
+// that second puts it away.
+TEST(MatchSummary, OnlyAFreshPressAfterItsFirstSecondPutsItAway) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("pointer 400 300\npress left\nstep 2\nset lives 0\n");
+    int titleFrames = 0;
+    for (int i = 0; i < 100 && titleFrames < 59; ++i) {
+        s.run("key space\nstep 1\n");
+        const Json d = s.dump();
+        if (d["screen"].str() != "rm_title2") continue;
+        ++titleFrames;
+        ASSERT_TRUE(summarised(d)) << "title frame " << titleFrames;
+    }
+    ASSERT_EQ(titleFrames, 59) << "the game over did not lead to the title";
+    s.run("step 5\nrelease left\nstep 1\n");
+    EXPECT_TRUE(summarised(s.dump())) << "letting go of a held button is no press";
+    s.run("key enter\nstep 1\n");
     EXPECT_FALSE(summarised(s.dump()));
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// Losing shows: from the frame the last life is gone until the game restarts at its title (the
+// game's own 30 frames, which run on as ever), a "Game over" banner with the wave reached lies
+// across the battlefield, over the controls and under the HUD, the toasts and the tooltips.
+#include "match_state/match_controller.h"
+#include "runtime/frame_hooks.h"
+#include "runtime/globals.h"
+
+namespace aids {
+
+class GameOverBanner final : public tr::FrameHooks {
+  public:
+    void afterLayer(tr::World& world, tr::Draw& d, int layer) override;
+
+  private:
+    game::ControllerLookup controller_;
+    bool slotFound_ = false;
+    tr::Globals::Slot lives_{};
+};
+
+}  // namespace aids
