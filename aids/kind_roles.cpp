@@ -1,5 +1,6 @@
 #include "aids/kind_roles.h"
 
+#include "profile/toast_stack.h"
 #include "runtime/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret_kinds.h"
@@ -19,6 +20,9 @@ void KindRoles::build(const tr::World& world) {
     mark("upgrade", Role::Upgrade);
     mark("sell", Role::Sell);
     mark("btn_nextwave", Role::NextWave);
+    const tr::Selector toasts = kinds.resolve(game::toast_stack::kFamily);
+    for (tr::KindId k = 0; toasts.valid() && k < kinds.count(); ++k)
+        if (kinds.matches(k, toasts)) roles_[static_cast<size_t>(k)] = Role::LightPanel;
 }
 
 }  // namespace aids

@@ -12,7 +12,17 @@ class World;
 
 namespace aids {
 
-enum class Role : std::uint8_t { None, BuildButton, ShopButton, Upgrade, Sell, NextWave, Turret };
+// LightPanel: a kind that writes dark text on a light panel of its own (the toasts).
+enum class Role : std::uint8_t {
+    None,
+    BuildButton,
+    ShopButton,
+    Upgrade,
+    Sell,
+    NextWave,
+    Turret,
+    LightPanel
+};
 
 class KindRoles {
   public:

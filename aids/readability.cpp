@@ -34,11 +34,14 @@ void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dra
         battlefield_ = isBattlefield(world.screenName());
     }
     if (!battlefield_) return;
-    // The sprite font's glyphs carry a dark outline of their own.
-    for (std::size_t i = first; i < ops.size(); ++i)
-        if (ops[i].type == tr::DrawOp::Type::Text && ops[i].font != kSpriteFont)
-            ops[i].outlined = true;
-    if (roles_.of(world, e.kind()) != Role::Turret) return;
+    const Role role = roles_.of(world, e.kind());
+    // The sprite font's glyphs carry a dark outline of their own; dark text on a light panel
+    // reads as it is, and an outline would only smear it.
+    if (role != Role::LightPanel)
+        for (std::size_t i = first; i < ops.size(); ++i)
+            if (ops[i].type == tr::DrawOp::Type::Text && ops[i].font != kSpriteFont)
+                ops[i].outlined = true;
+    if (role != Role::Turret) return;
     auto* t = dynamic_cast<const game::Turret*>(&e);
     if (!t || t->active != 0 || t->coll_path != 1) return;
     static const tr::SpriteId sign = tr::spriteId(kBlockedSign);

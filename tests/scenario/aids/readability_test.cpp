@@ -1,4 +1,5 @@
-// Reading the battlefield: outlined texts, and the no-entry badge on every blocked preview.
+// Reading the battlefield: outlined texts (but not on the toasts' light panels), and the no-entry
+// badge on every blocked preview.
 #include <gtest/gtest.h>
 
 #include "tests/scenario/aids/aids_scenario.h"
@@ -67,6 +68,27 @@ TEST(Readability, TextsOverTheBattlefieldAreOutlinedTheSpriteFontHasItsOwn) {
                 EXPECT_EQ((*found)["outline"].str(), "#000000");
             }
         }
+    }
+}
+
+TEST(Readability, AToastsDarkTextOnItsLightPanelHasNoOutline) {
+    for (const char* toast : {"objAchElite", "objAch5000", "objAchNoUPG35"}) {
+        SCOPED_TRACE(toast);
+        Scenario s({.screen = "rm_hard3"});
+        // A turret's level number beside it is still outlined in the same frame.
+        s.run(std::string("create piercing_cannon 300 200\ncreate ") + toast + " 16 400\nstep 1\n");
+        int onToast = 0, outlined = 0;
+        for (const Json& t : Scenario::drawsOf(s.dump(), "text")) {
+            const std::string font = t["font"].str();
+            if (font == "fnt_achpopup" || font == "fnt_achpopup2") {
+                ++onToast;
+                EXPECT_FALSE(t.has("outline")) << t["text"].str();
+            } else if (font != "spritefont") {
+                outlined += t.has("outline");
+            }
+        }
+        EXPECT_EQ(onToast, 2) << "the heading and the title";
+        EXPECT_GT(outlined, 0);
     }
 }
 
