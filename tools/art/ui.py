@@ -6,7 +6,7 @@ import math
 import font
 import svg
 import turrets
-from palette import INK, GOLD, PAPER
+from palette import INK, INK_SOFT, GOLD, PAPER
 from registry import sprite
 
 
@@ -215,11 +215,15 @@ def shield(d, i):
 
 # --- achievements ----------------------------------------------------------------------
 
-def parchment(d, w, h, rx=8):
-    return [svg.rect(1, 1, w - 2, h - 2, rx=rx, fill=d.lin([(0, PAPER[2]), (1, PAPER[1])]),
-                     stroke="#4a3a22", sw=2),
-            svg.rect(5, 5, w - 10, h - 10, rx=max(2, rx - 3), fill="none", stroke=PAPER[0],
-                     sw=1.5)]
+def parchment(d, w, h, rx=8, inner=True):
+    """A light panel w x h: a dark rim on its outer pixels and, with `inner`, a fine light
+    line 5 px in. Text on it keeps 10 px from the outer edge, clear of both."""
+    out = [svg.rect(1, 1, w - 2, h - 2, rx=rx, fill=d.lin([(0, PAPER[2]), (1, PAPER[1])]),
+                    stroke="#4a3a22", sw=2)]
+    if inner:
+        out.append(svg.rect(5, 5, w - 10, h - 10, rx=max(2, rx - 3), fill="none",
+                            stroke=PAPER[0], sw=1.5))
+    return out
 
 
 def star(d, cx, cy, r, lit):
@@ -270,16 +274,22 @@ def star_anim(d, i):
     return [svg.g(out, tf=f"translate({STAR_FROM_BURST[0]},{STAR_FROM_BURST[1]})")]
 
 
+# The toast's texts are drawn at (134, 4) and (30, 37) from its origin; the panel starts
+# TOAST_TOP above the origin so the heading sits inside it, clear of the rim.
+TOAST_TOP = 8
+
+
 @sprite("spr_ach_toast")
 def toast(d, i):
+    t = TOAST_TOP
     out = [svg.rect(3, 4, 336, 67, rx=10, fill="#000000", fo=0.35)]
-    out += parchment(d, 336, 68, rx=10)
+    out += parchment(d, 336, 68, rx=10, inner=False)
     out += [svg.rect(8, 8, 16, 52, rx=3, fill=d.lin([(0, "#e0a030"), (1, "#9a5a10")]),
                      stroke="#4a3a22", sw=1.2),
             svg.polygon(svg.star_points(16, 34, 6, 2.6, 5), fill="#fff4c0", stroke="#6a4a10",
                         sw=0.8),
-            svg.line(30, 31, 282, 31, stroke=PAPER[0], sw=1.2),
-            svg.circle(306, 34, 16, fill=d.rad([(0, "#d8c8a0"), (1, "#b8a47a")]),
+            svg.line(30, t + 31, 282, t + 31, stroke=PAPER[0], sw=1.2),
+            svg.circle(306, t + 34, 16, fill=d.rad([(0, "#d8c8a0"), (1, "#b8a47a")]),
                        stroke="#4a3a22", sw=1.4)]
     return local(d, out)
 
@@ -295,31 +305,63 @@ def rule(x0, x1, y):
             svg.line(x0, y + 1.2, x1, y + 1.2, stroke="#ffffff", sw=1, so=0.6)]
 
 
-# The screen's texts sit at fixed points; panel rows follow them (panel tops are at y = 10).
-STAT_ROWS = [75, 100, 125, 150, 200, 225, 275, 300, 325]
-STAT_HEADINGS = [50, 175, 250]
-ACH_ROWS = [65, 90, 115, 140, 165, 190, 215, 265, 290, 315, 340]
-ACH_HEADINGS = [50, 250]
+# The screen's texts sit at fixed points; the panels are drawn around them (their tops at
+# y = 10 on the screen), each text 10 px or more inside a panel's edge. Rows are given as the
+# screen y of their text.
+PANEL_TOP = 10
+STATS_LEFT, ACH_LEFT = 0, 169       # the panels' left edges on the screen
+STAT_ROWS = [85, 110, 135, 160, 210, 235, 285, 310, 335]
+STAT_HEADINGS = [60, 185, 260]
+ACH_ROWS = [75, 100, 125, 150, 175, 200, 225, 275, 300, 325, 350]
+ACH_HEADINGS = [60, 260]
+STAR_X = 580
+
+
+def rows(ys, x0, x1, stripe):
+    """Faint stripes behind every other text row (rows 25 px apart, given by their text)."""
+    return [svg.rect(x0, y - PANEL_TOP - 3, x1 - x0, 23, rx=4, fill=stripe, fo=0.22)
+            for k, y in enumerate(ys) if k % 2 == 0]
+
+
+def rule(x0, x1, y):
+    y -= PANEL_TOP
+    return [svg.line(x0, y, x1, y, stroke="#8a7650", sw=1.2, so=0.7),
+            svg.line(x0, y + 1.2, x1, y + 1.2, stroke="#ffffff", sw=1, so=0.6)]
+
+
+def heading_band(d, x0, x1):
+    """The gold band at the top of a panel that carries its heading."""
+    return svg.rect(x0, 6, x1 - x0, 36, rx=7, fill=d.lin([(0, "#e8c878"), (1, "#c89a48")]),
+                    fo=0.45)
+
+
+def panel(d, w, h):
+    """A panel's shadow and parchment; the parchment stops 4 px short, for the shadow."""
+    return [svg.rect(4, 4, w - 4, h - 4, rx=10, fill="#000000", fo=0.3)] + \
+        parchment(d, w - 4, h - 4, 10)
 
 
 @sprite("spr_stats_panel")
 def stats_panel(d, i):
-    out = [svg.rect(4, 4, 168, 356, rx=10, fill="#000000", fo=0.3)] + parchment(d, 168, 356, 10)
-    out += rows(STAT_ROWS, 8, 160, PAPER[0])
+    w = d.w - 4
+    out = panel(d, d.w, d.h) + [heading_band(d, 8, w - 8)]
+    # The panel's own heading, in ink like the achievements' one beside it.
+    out += font.text("STATISTICS", w / 2, 17, 1.45, [(2.4, INK_SOFT)], gap=2.2, align="centre")
+    out += rows(STAT_ROWS, 8, w - 8, PAPER[0])
     for y in STAT_HEADINGS[1:]:
-        out += rule(10, 158, y - 4)
+        out += rule(10, w - 10, y - 4)
     return local(d, out)
 
 
 @sprite("spr_ach_panel")
 def ach_panel(d, i):
-    out = [svg.rect(4, 4, 456, 356, rx=10, fill="#000000", fo=0.3)] + parchment(d, 456, 356, 10)
-    out.append(svg.rect(10, 6, 436, 36, rx=7, fill=d.lin([(0, "#e8c878"), (1, "#c89a48")]),
-                        fo=0.45))
-    out += rows(ACH_ROWS, 8, 448, PAPER[0])
-    out += rule(10, 446, ACH_HEADINGS[1] - 4)
+    w = d.w - 4
+    out = panel(d, d.w, d.h) + [heading_band(d, 10, w - 10)]
+    out += rows(ACH_ROWS, 8, w - 8, PAPER[0])
+    out += rule(10, w - 10, ACH_HEADINGS[1] - 4)
     # A faint column under the stars.
-    out.append(svg.rect(391, 58, 28, 290, rx=6, fill="#c9b58a", fo=0.25))
+    out.append(svg.rect(STAR_X - ACH_LEFT - 14, 58, 28, ACH_ROWS[-1] - PANEL_TOP - 40, rx=6,
+                        fill="#c9b58a", fo=0.25))
     return local(d, out)
 
 
