@@ -10,7 +10,6 @@ namespace tr::sdl {
 
 namespace {
 
-constexpr int kMixChannels = 32;
 #ifdef __EMSCRIPTEN__
 // The browser build runs without threads: sounds are made on the main thread, the music
 // loops at the first pump().
@@ -18,17 +17,6 @@ constexpr std::launch kSynthesis = std::launch::deferred;
 #else
 constexpr std::launch kSynthesis = std::launch::async;
 #endif
-
-// Signed 16-bit samples, the same on every channel: the format the device was opened with.
-std::vector<Uint8> toDeviceFormat(const std::vector<float>& mono, int channels) {
-    std::vector<Uint8> bytes(mono.size() * static_cast<size_t>(channels) * sizeof(Sint16));
-    auto* out = reinterpret_cast<Sint16*>(bytes.data());
-    for (float x : mono) {
-        auto v = static_cast<Sint16>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767));
-        for (int c = 0; c < channels; ++c) *out++ = v;
-    }
-    return bytes;
-}
 
 }  // namespace
 
@@ -45,8 +33,13 @@ SdlAudio::SdlAudio(const std::string& recipeFile) {
         Mix_CloseAudio();
         return;
     }
+    // SDL_mixer only opens the device: its channels would add the sounds up clipped, before
+    // anything could keep the sum under full scale.
+    mixer_ = Mixer(rate_);
+    mixed_.resize(4096);
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(&SdlAudio::fill, this);
     open_ = true;
-    Mix_AllocateChannels(kMixChannels);
 
     std::string text;
     RecipeBook book;
@@ -62,21 +55,19 @@ SdlAudio::SdlAudio(const std::string& recipeFile) {
         return;
     }
     // The effects are made side by side and waited for, so the first click already sounds.
-    std::vector<std::future<std::vector<Uint8>>> effects;
+    std::vector<std::future<std::vector<float>>> effects;
     for (const SoundRecipe& r : book.sounds)
-        effects.push_back(std::async(kSynthesis, [&r, rate = rate_, ch = channels_] {
-            return toDeviceFormat(synthesize(r, rate), ch);
-        }));
+        effects.push_back(
+            std::async(kSynthesis, [&r, rate = rate_] { return synthesize(r, rate); }));
     for (size_t i = 0; i < effects.size(); ++i) install(book.sounds[i].name, effects[i].get());
     // The loops are long; making them off the main thread keeps start-up short. A loop asked
     // for before they are ready starts when they arrive.
     for (const MusicRecipe& m : book.music) sounds_[m.name];
-    music_ = std::async(kSynthesis, [music = book.music, rate = rate_, ch = channels_] {
-        std::vector<std::future<std::vector<Uint8>>> loops;
+    music_ = std::async(kSynthesis, [music = book.music, rate = rate_] {
+        std::vector<std::future<std::vector<float>>> loops;
         for (const MusicRecipe& m : music)
-            loops.push_back(std::async(
-                kSynthesis, [&m, rate, ch] { return toDeviceFormat(synthesize(m, rate), ch); }));
-        std::vector<std::pair<std::string, std::vector<Uint8>>> out;
+            loops.push_back(std::async(kSynthesis, [&m, rate] { return synthesize(m, rate); }));
+        std::vector<std::pair<std::string, std::vector<float>>> out;
         for (size_t i = 0; i < loops.size(); ++i) out.emplace_back(music[i].name, loops[i].get());
         return out;
     });
@@ -85,27 +76,46 @@ SdlAudio::SdlAudio(const std::string& recipeFile) {
 SdlAudio::~SdlAudio() {
     if (music_.valid()) music_.wait();
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, s] : sounds_)
-        if (s.chunk) Mix_FreeChunk(s.chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
 }
 
-void SdlAudio::install(const std::string& name, std::vector<Uint8> bytes) {
+void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    const auto channels = static_cast<std::size_t>(audio.channels_);
+    std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(Sint16) * channels);
+    std::lock_guard lock(audio.mixing_);
+    while (frames > 0) {
+        const std::size_t n = std::min(frames, audio.mixed_.size());
+        audio.mixer_.mix(audio.mixed_.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto v = static_cast<Sint16>(std::lround(audio.mixed_[i] * 32767));
+            for (std::size_t c = 0; c < channels; ++c) *out++ = v;
+        }
+        frames -= n;
+    }
+}
+
+void SdlAudio::install(const std::string& name, std::vector<float> samples) {
     Sound& s = sounds_[name];
-    s.bytes = std::move(bytes);
-    s.chunk = Mix_QuickLoad_RAW(s.bytes.data(), static_cast<Uint32>(s.bytes.size()));
-    if (s.chunk) Mix_VolumeChunk(s.chunk, static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME)));
+    std::lock_guard lock(mixing_);
+    s.id = mixer_.add(std::move(samples));
+    s.ready = true;
+    mixer_.setVolume(s.id, static_cast<float>(s.volume));
 }
 
 void SdlAudio::pump() {
     // A deferred synthesis (no threads) reports `deferred` and runs in get().
     if (!music_.valid() || music_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return;
-    for (auto& [name, bytes] : music_.get()) {
-        install(name, std::move(bytes));
+    for (auto& [name, samples] : music_.get()) {
+        install(name, std::move(samples));
         Sound& s = sounds_[name];
-        if (s.loopWanted) start(s, -1);
+        if (s.loopWanted) {
+            std::lock_guard lock(mixing_);
+            mixer_.play(s.id, true);
+        }
     }
 }
 
@@ -120,49 +130,48 @@ SdlAudio::Sound* SdlAudio::find(const std::string& name, bool report) {
     return nullptr;
 }
 
-void SdlAudio::start(Sound& s, int loops) {
-    if (!s.chunk) return;
-    Mix_PlayChannel(-1, s.chunk, loops);
-}
-
 void SdlAudio::play(const std::string& sound) {
-    if (Sound* s = find(sound, true)) start(*s, 0);
+    Sound* s = find(sound, true);
+    if (!s || !s->ready) return;
+    std::lock_guard lock(mixing_);
+    mixer_.play(s->id, false);
 }
 
 void SdlAudio::loop(const std::string& sound) {
     Sound* s = find(sound, true);
     if (!s) return;
-    if (!s->chunk) {
+    if (!s->ready) {
         s->loopWanted = true;
         return;
     }
     // One instance of a loop: asking again while it plays keeps it going, without a restart.
-    for (int ch = 0; ch < kMixChannels; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == s->chunk) return;
-    start(*s, -1);
+    std::lock_guard lock(mixing_);
+    if (!mixer_.playing(s->id)) mixer_.play(s->id, true);
 }
 
 void SdlAudio::stop(const std::string& sound) {
     Sound* s = find(sound, false);
     if (!s) return;
     s->loopWanted = false;
-    if (!s->chunk) return;
-    for (int ch = 0; ch < kMixChannels; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == s->chunk) Mix_HaltChannel(ch);
+    if (!s->ready) return;
+    std::lock_guard lock(mixing_);
+    mixer_.stop(s->id);
 }
 
 void SdlAudio::stopAll() {
     if (!open_) return;
     for (auto& [name, s] : sounds_) s.loopWanted = false;
-    Mix_HaltChannel(-1);
+    std::lock_guard lock(mixing_);
+    mixer_.stopAll();
 }
 
 void SdlAudio::setVolume(const std::string& sound, double volume) {
     Sound* s = find(sound, true);
     if (!s) return;
     s->volume = std::clamp(volume, 0.0, 1.0);
-    if (s->chunk)
-        Mix_VolumeChunk(s->chunk, static_cast<int>(std::lround(s->volume * MIX_MAX_VOLUME)));
+    if (!s->ready) return;
+    std::lock_guard lock(mixing_);
+    mixer_.setVolume(s->id, static_cast<float>(s->volume));
 }
 
 void SdlAudio::setGlobalVolume(double volume) {
@@ -177,8 +186,18 @@ void SdlAudio::setMuted(bool muted) {
 
 void SdlAudio::applyGlobalVolume() {
     if (!open_) return;
-    double v = muted_ ? 0 : globalVolume_;
-    Mix_Volume(-1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    std::lock_guard lock(mixing_);
+    mixer_.setMasterVolume(static_cast<float>(muted_ ? 0 : globalVolume_));
+}
+
+int SdlAudio::voicesPlaying() {
+    std::lock_guard lock(mixing_);
+    return mixer_.voicesPlaying();
+}
+
+float SdlAudio::outputVolume() {
+    std::lock_guard lock(mixing_);
+    return mixer_.masterVolume();
 }
 
 }  // namespace tr::sdl

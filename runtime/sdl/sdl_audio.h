@@ -1,14 +1,17 @@
 #pragma once
-// The desktop sound: every sound synthesized from the recipes and played through SDL2_mixer.
-// Without an audio device the game runs silent (said once on stderr) and every call is a no-op.
+// The desktop sound: every sound synthesized from the recipes, mixed and limited by the game's
+// own mixer and handed to the device SDL2_mixer opens. Without an audio device the game runs
+// silent (said once on stderr) and every call is a no-op.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "runtime/audio/mixer.h"
 #include "runtime/audio/synth.h"
 #include "runtime/platform.h"
 
@@ -37,17 +40,21 @@ class SdlAudio : public Audio {
     // Takes in the music once its synthesis is done; call once per frame.
     void pump();
     bool silent() const { return !open_; }
+    // What the mix holds now: the sounds playing, and the volume the whole mix is played at.
+    int voicesPlaying();
+    float outputVolume();
 
   private:
     struct Sound {
-        std::vector<Uint8> bytes;  // in the device's format
-        Mix_Chunk* chunk = nullptr;
+        bool ready = false;  // its samples are in the mixer
+        Mixer::SoundId id = 0;
         double volume = 1;
         bool loopWanted = false;  // asked to loop before its samples were ready
     };
     Sound* find(const std::string& name, bool report);
-    void install(const std::string& name, std::vector<Uint8> bytes);
-    void start(Sound& s, int loops);
+    void install(const std::string& name, std::vector<float> samples);
+    // Fills the device's buffer; runs on the device's thread.
+    static void fill(void* self, Uint8* stream, int bytes);
 
     void applyGlobalVolume();
 
@@ -57,7 +64,10 @@ class SdlAudio : public Audio {
     int rate_ = 44100;
     int channels_ = 2;
     std::map<std::string, Sound> sounds_;
-    std::future<std::vector<std::pair<std::string, std::vector<Uint8>>>> music_;
+    std::mutex mixing_;  // the mixer is shared with the device's thread
+    Mixer mixer_{44100};
+    std::vector<float> mixed_;  // one mono buffer of the device's
+    std::future<std::vector<std::pair<std::string, std::vector<float>>>> music_;
     std::vector<std::string> reported_;
 };
 

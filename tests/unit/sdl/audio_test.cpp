@@ -1,6 +1,5 @@
 // The desktop sound on SDL's dummy device and with no device at all.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,19 +38,19 @@ TEST_F(AudioDevice, LoopAskedBeforeTheMusicIsReadyStartsWhenItArrives) {
     ASSERT_FALSE(audio.silent());
     audio.loop("sndMenu");
     // The music is made in the background; wait for it without assuming how long it takes.
-    for (int i = 0; i < 1000 && Mix_Playing(-1) == 0; ++i) {
+    for (int i = 0; i < 1000 && audio.voicesPlaying() == 0; ++i) {
         audio.pump();
         SDL_Delay(10);
     }
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.voicesPlaying(), 1);
     audio.loop("sndMenu");  // asking again keeps the one loop going
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.voicesPlaying(), 1);
     audio.play("snd_button1");
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(audio.voicesPlaying(), 2);
     audio.stop("sndMenu");
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.voicesPlaying(), 1);
     audio.stopAll();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.voicesPlaying(), 0);
 }
 
 TEST_F(AudioDevice, GlobalVolumeSilencesEveryChannel) {
@@ -59,9 +58,9 @@ TEST_F(AudioDevice, GlobalVolumeSilencesEveryChannel) {
     SdlAudio audio(recipes());
     ASSERT_FALSE(audio.silent());
     audio.setGlobalVolume(0);
-    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    EXPECT_EQ(audio.outputVolume(), 0.0f);
     audio.setGlobalVolume(1);
-    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(audio.outputVolume(), 1.0f);
 }
 
 TEST_F(AudioDevice, TheWindowsMuteSilencesAndGivesBackTheGamesVolume) {
@@ -70,15 +69,15 @@ TEST_F(AudioDevice, TheWindowsMuteSilencesAndGivesBackTheGamesVolume) {
     ASSERT_FALSE(audio.silent());
     audio.setGlobalVolume(1);
     audio.setMuted(true);
-    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    EXPECT_EQ(audio.outputVolume(), 0.0f);
     audio.setGlobalVolume(1);  // the game turning sound on does not unmute the window
-    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    EXPECT_EQ(audio.outputVolume(), 0.0f);
     audio.setMuted(false);
-    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(audio.outputVolume(), 1.0f);
     audio.setGlobalVolume(0);
     audio.setMuted(true);
     audio.setMuted(false);
-    EXPECT_EQ(Mix_Volume(-1, -1), 0);  // the game's own "off" stays off
+    EXPECT_EQ(audio.outputVolume(), 0.0f);  // the game's own "off" stays off
 }
 
 TEST_F(AudioDevice, StoppingALoopBeforeItsMusicArrivesKeepsItFromStarting) {
@@ -88,12 +87,12 @@ TEST_F(AudioDevice, StoppingALoopBeforeItsMusicArrivesKeepsItFromStarting) {
     audio.loop("sndInGame");
     audio.stop("sndInGame");
     audio.loop("sndMenu");
-    for (int i = 0; i < 1000 && Mix_Playing(-1) == 0; ++i) {
+    for (int i = 0; i < 1000 && audio.voicesPlaying() == 0; ++i) {
         audio.pump();
         SDL_Delay(10);
     }
     for (int i = 0; i < 5; ++i) audio.pump();
-    EXPECT_EQ(Mix_Playing(-1), 1);  // the menu music only
+    EXPECT_EQ(audio.voicesPlaying(), 1);  // the menu music only
 }
 
 }  // namespace
