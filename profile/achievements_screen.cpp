@@ -1,10 +1,10 @@
 #include "profile/achievements_screen.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 
 #include "common/layers.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 
 namespace game::profile {
@@ -62,10 +62,6 @@ constexpr StatisticLine kStatistics[] = {
 constexpr double kTextX = 180, kStarX = 580;
 constexpr double kStatTextX = 10, kStatValueX = 110;
 
-std::string wholeNumber(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
-}
-
 void drawLines(tr::Draw& d, ViewOrigin view, std::span<const AchievementLine> lines) {
     for (const AchievementLine& l : lines) d.text(view.left + kTextX, view.top + l.textY, l.text);
 }
@@ -95,7 +91,7 @@ void drawAchievementsScreen(tr::Draw& d, const tr::Globals& g, ViewOrigin view, 
     for (const StatisticLine& s : kStatistics) {
         d.setFont(s.mirror ? "fnt_smalltext" : "fnt_achtext");
         d.text(kStatTextX, s.y, s.text);
-        if (s.mirror) d.text(kStatValueX, s.y, wholeNumber(g.get(s.mirror)));
+        if (s.mirror) d.text(kStatValueX, s.y, tr::wholeNumberText(g.get(s.mirror)));
     }
 }
 

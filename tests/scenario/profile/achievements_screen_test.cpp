@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "runtime/number_text.h"
 #include "tests/scenario/frontend/menu_scenario.h"
 
 using namespace menu_test;
@@ -154,6 +155,28 @@ TEST(AchievementsScreen, ShowsTheProfilesValuesAndLightsAnyNonZeroAchievement) {
                  {"elitekilled", "17"},
                  {"bosskilled", "3"}},
                 stars);
+}
+
+TEST(AchievementsScreen, WritesStatisticsPastEveryIntegerTypeInFull) {
+    // A profile edited by hand, or years of play, can hold any double; the screen shows
+    // it rounded down, every digit, never a wrapped or negative number.
+    TempDir dir;
+    std::ofstream(dir.file("TDData.ini"))
+        << "[Statistics]\nStat1=9.3e18\nStat2=-9.3e18\nStat3=1e21\nStat4=1e308\n"
+           "Stat5=-1e308\nStat6=18446744073709551616\nStat7=2.5\n";
+    Scenario s({.dataDir = dir.path()});
+    openAchievements(s);
+    s.run("step 1");
+    std::map<std::string, std::string> values = kAllZero;
+    values["highwaveeasy"] = "9300000000000000000";
+    values["highwavemedium"] = "-9300000000000000000";
+    values["highwavehard"] = "1000000000000000000000";
+    values["highwaveextreme"] = tr::wholeNumberText(1e308);
+    values["goldinonematch"] = "-" + tr::wholeNumberText(1e308);
+    values["totalgold"] = "18446744073709551616";
+    values["soldierkilled"] = "2";
+    ASSERT_EQ(values["highwaveextreme"].size(), 309u);
+    checkScreen(s.dump(), values, std::vector<std::string>(11, "SprAchieve0"));
 }
 
 struct PanelCase {
