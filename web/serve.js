@@ -41,13 +41,23 @@ function parseArgs(argv) {
 }
 
 // Every file of the folder, with its compressed forms, read once: the page is small and a
-// rebuild means a restart.
+// rebuild means a restart. Only regular files whose resolved path stays in the folder: a link
+// to anything outside it is left out, so nothing else on the machine is ever sent.
 function loadFiles(dir) {
   const files = new Map();
+  const root = fs.realpathSync(dir);
   for (const name of fs.readdirSync(dir)) {
-    const full = path.join(dir, name);
-    if (name.startsWith('.') || !fs.statSync(full).isFile()) continue;
-    const body = fs.readFileSync(full);
+    if (name.startsWith('.')) continue;
+    let real;
+    try {
+      real = fs.realpathSync(path.join(dir, name));
+    } catch (e) {
+      continue;  // a dangling link
+    }
+    const inside = path.relative(root, real);
+    if (!inside || inside.startsWith('..') || path.isAbsolute(inside)) continue;
+    if (!fs.statSync(real).isFile()) continue;
+    const body = fs.readFileSync(real);
     const type = kTypes[path.extname(name)] || 'application/octet-stream';
     files.set('/' + name, {
       type,
@@ -65,11 +75,30 @@ function loadFiles(dir) {
   return files;
 }
 
+// The browser's most wanted of Brotli and gzip, Brotli on a tie; "q=0" means "not this one",
+// and "*" stands for every coding not named.
 function pickEncoding(header) {
-  const offered = String(header || '').split(',').map((s) => s.trim().split(';')[0]);
-  if (offered.includes('br')) return 'br';
-  if (offered.includes('gzip')) return 'gzip';
-  return 'identity';
+  const weights = new Map();
+  for (const part of String(header || '').split(',')) {
+    const [coding, ...params] = part.split(';').map((s) => s.trim().toLowerCase());
+    if (!coding) continue;
+    let q = 1;
+    for (const p of params) {
+      const m = /^q=([0-9.]+)$/.exec(p);
+      if (m) q = Number(m[1]);
+    }
+    weights.set(coding, Number.isFinite(q) ? q : 0);
+  }
+  const weight = (coding) => (weights.has(coding) ? weights.get(coding) : weights.get('*') || 0);
+  let best = 'identity';
+  let bestWeight = 0;
+  for (const coding of ['br', 'gzip']) {
+    if (weight(coding) > bestWeight) {
+      best = coding;
+      bestWeight = weight(coding);
+    }
+  }
+  return best;
 }
 
 function serve(files, request, response) {
