@@ -33,7 +33,11 @@ SnapshotProblem problemOf(SnapshotFile::Status s) {
 
 bool saveSnapshot(World& world, const std::string& file) {
     requireBetweenFrames(world, "save");
-    bool ok = world.snapshots().save(file, encodeSnapshot(world));
+    const std::string bytes = encodeSnapshot(world);
+    // Bytes the reader would refuse (a value past its limits) must not replace a good save:
+    // they are read back first, through the same reader and limits a load uses.
+    bool ok =
+        checkSnapshot(world, bytes) == SnapshotProblem::None && world.snapshots().save(file, bytes);
     if (Journal* j = world.platform().journal) j->snapshot("save", ok);
     return ok;
 }

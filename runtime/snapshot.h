@@ -10,7 +10,8 @@ namespace tr {
 
 class World;
 
-// Writes the whole game; false when the file could not be written (the old one is kept).
+// Writes the whole game; false, with the old file kept as it was, when the file could not be
+// written or the game holds what a load would refuse (a value past the reader's limits).
 bool saveSnapshot(World& world, const std::string& file);
 // Puts the whole game back from the file, or, with a problem, leaves it as it was.
 SnapshotProblem loadSnapshot(World& world, const std::string& file);

@@ -463,7 +463,10 @@ void sealSnapshot(std::string& bytes) {
     out.patchU32(16, crc32(all.substr(kSnapshotHeaderBytes), crc));
 }
 
-SnapshotProblem restoreSnapshot(World& world, std::string_view bytes) {
+namespace {
+
+// Everything a restore reads and checks, into an image; the world is only read.
+SnapshotProblem decode(World& world, std::string_view bytes, Image& image) {
     if (bytes.empty()) return SnapshotProblem::Empty;
     if (bytes.size() < kSnapshotHeaderBytes || bytes.size() > kMaxSnapshotBytes ||
         bytes.substr(0, kMagic.size()) != kMagic)
@@ -479,12 +482,23 @@ SnapshotProblem restoreSnapshot(World& world, std::string_view bytes) {
     if (format > kSnapshotFormat) return SnapshotProblem::NewerFormat;
     if (format < kSnapshotFormat) return SnapshotProblem::Damaged;  // an older layout
 
-    Image image;
     ByteReader in(body);
-    SnapshotProblem p = SnapshotAccess::readBody(world, in, image);
+    return SnapshotAccess::readBody(world, in, image);
+}
+
+}  // namespace
+
+SnapshotProblem restoreSnapshot(World& world, std::string_view bytes) {
+    Image image;
+    SnapshotProblem p = decode(world, bytes, image);
     if (p != SnapshotProblem::None) return p;
     SnapshotAccess::commit(world, image);
     return SnapshotProblem::None;
+}
+
+SnapshotProblem checkSnapshot(World& world, std::string_view bytes) {
+    Image image;
+    return decode(world, bytes, image);
 }
 
 }  // namespace tr

@@ -39,6 +39,9 @@ std::string encodeSnapshot(const World& world);
 // Puts the world back into the state the bytes hold and reports the screen it opened; on any
 // fault it changes nothing. Call it between frames only.
 SnapshotProblem restoreSnapshot(World& world, std::string_view bytes);
+// What restoreSnapshot would answer for the bytes, with the world left untouched: the one
+// reader, its limits and checks, so a writer can refuse what would not read back.
+SnapshotProblem checkSnapshot(World& world, std::string_view bytes);
 // Fills in the header's length and checksum for a body that follows it (for tools and tests
 // that build files by hand).
 void sealSnapshot(std::string& bytes);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 
+#include "runtime/file_io.h"
 #include "runtime/snapshot_format.h"
 #include "tests/scenario/match/match_scenario.h"
 
@@ -258,6 +259,36 @@ TEST(SaveAndLoad, AFailedSaveSaysSoAndKeepsTheGameGoing) {
     EXPECT_FALSE(eventsOf(d, "snapshot", "save")[0]["ok"].boolean());
     ASSERT_EQ(Scenario::eventsOf(d, "dialog").size(), 1u);
     EXPECT_EQ(Scenario::eventsOf(d, "dialog")[0]["text"].str(), "The game could not be saved.");
+}
+
+TEST(SaveAndLoad, AGameALoadWouldRefuseIsNotSavedOverTheGoodOne) {
+    // Values the reader refuses as damage, reached through the runner; each save is refused
+    // before the file is touched, and the earlier save still loads.
+    const char* const kPastTheLimits[] = {
+        "set controller.x 2e9",
+        "set controller.animation_rate -1e300",
+        "set controller.y -5e9",
+    };
+    for (const char* change : kPastTheLimits) {
+        Scenario s({.screen = "rm_easy2", .pastSnapshotLimits = true});
+        s.run("step 5");
+        clickAndLeave(s, "save");
+        std::string good;
+        ASSERT_TRUE(tr::readWholeFile(s.dataDir() + "/" + kFile, good));
+        s.dump();
+        s.run(std::string(change) + "\nstep 1");
+        clickAndLeave(s, "save");
+        Json d = s.dump();
+        ASSERT_EQ(eventsOf(d, "snapshot", "save").size(), 1u) << change;
+        EXPECT_FALSE(eventsOf(d, "snapshot", "save")[0]["ok"].boolean()) << change;
+        ASSERT_EQ(Scenario::eventsOf(d, "dialog").size(), 1u) << change;
+        EXPECT_EQ(Scenario::eventsOf(d, "dialog")[0]["text"].str(), "The game could not be saved.");
+        std::string after;
+        ASSERT_TRUE(tr::readWholeFile(s.dataDir() + "/" + kFile, after));
+        EXPECT_TRUE(after == good) << change << ": the good save was replaced";
+        clickAndLeave(s, "load");
+        EXPECT_TRUE(eventsOf(s.dump(), "snapshot", "load")[0]["ok"].boolean()) << change;
+    }
 }
 
 // A file the load cannot use, made from a good one.
