@@ -7,6 +7,7 @@
 #include "runtime/command_line.h"
 #include "runtime/data_dir.h"
 #include "runtime/headless/session.h"
+#include "runtime/script/script_file.h"
 #if defined(TURRET_HAVE_WEB)
 #include "runtime/sdl/browser_game.h"
 #elif defined(TURRET_HAVE_SDL)
@@ -23,12 +24,10 @@ int runHeadless(const tr::CommandLine& cl) {
     o.device = cl.device;
     o.dataDir = cl.dataDir.empty() ? tr::defaultDataDir() : cl.dataDir;
     std::ifstream script;
-    if (!cl.script.empty()) {
-        script.open(cl.script);
-        if (!script) {
-            std::fprintf(stderr, "turret-road: cannot read script '%s'\n", cl.script.c_str());
-            return 2;
-        }
+    std::string error;
+    if (!cl.script.empty() && !tr::openScriptFile(cl.script, script, error)) {
+        std::fprintf(stderr, "turret-road: %s\n", error.c_str());
+        return 2;
     }
     tr::HeadlessSession session(o, game::registerGame);
     if (!cl.screen.empty()) {

@@ -54,6 +54,11 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             }
         } else if (a == "--data-dir") {
             if (!value(out.dataDir)) return false;
+            // An empty name would quietly mean the per-user folder, or the working one.
+            if (out.dataDir.empty()) {
+                error = "--data-dir takes a folder, not an empty name";
+                return false;
+            }
         } else if (a == "--script") {
             if (!value(out.script)) return false;
         } else if (a == "--screen") {
@@ -68,12 +73,18 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(out.record)) return false;
         } else if (a == "--frames" || a == "--bench-sprites") {
             if (!value(v)) return false;
+            // A fixed run of no frames would never end; past the sprite cap a single frame
+            // takes seconds, which times nothing useful.
+            const bool frames = a == "--frames";
+            const int least = frames ? 1 : 0;
+            const int most = frames ? CommandLine::kMaxFrames : CommandLine::kMaxBenchSprites;
             double d;
-            if (!parseNumber(v, d) || d < 0 || d != std::floor(d) || d > 1e7) {
-                error = a + " takes a whole number, not '" + v + "'";
+            if (!parseNumber(v, d) || d < least || d != std::floor(d) || d > most) {
+                error = a + " takes a whole number from " + std::to_string(least) + " to " +
+                        std::to_string(most) + ", not '" + v + "'";
                 return false;
             }
-            (a == "--frames" ? out.frames : out.benchSprites) = static_cast<int>(d);
+            (frames ? out.frames : out.benchSprites) = static_cast<int>(d);
         } else if (a == "--click") {
             if (!value(v)) return false;
             const size_t comma = v.find(',');

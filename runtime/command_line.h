@@ -8,6 +8,10 @@
 namespace tr {
 
 struct CommandLine {
+    // The largest --frames and --bench-sprites (at 10,000 sprites a frame takes about a second).
+    static constexpr int kMaxFrames = 10000000;
+    static constexpr int kMaxBenchSprites = 10000;
+
     bool headless = false;
     std::uint64_t seed = 1;
     bool seedGiven = false;

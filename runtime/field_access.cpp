@@ -48,14 +48,15 @@ const std::unordered_map<std::string, Setter>& builtins() {
 
 class FieldSetter : public FieldVisitor {
   public:
-    FieldSetter(const std::string& name, const std::string& value) : name_(name), value_(value) {}
+    FieldSetter(const std::string& name, const std::string& value, bool write)
+        : name_(name), value_(value), write_(write) {}
     SetResult result = SetResult::NoSuchField;
 
     void field(const char* n, double& v) override {
         if (name_ != n) return;
         double d;
         if (parseNumber(value_, d)) {
-            v = d;
+            if (write_) v = d;
             result = SetResult::Done;
         } else {
             result = SetResult::BadValue;
@@ -68,7 +69,7 @@ class FieldSetter : public FieldVisitor {
         // its neighbours, and the cast would be undefined.
         constexpr double kExact = 9007199254740992.0;  // 2^53
         if (parseNumber(value_, d) && d == std::floor(d) && std::fabs(d) <= kExact) {
-            v.id = static_cast<EntityId>(d);
+            if (write_) v.id = static_cast<EntityId>(d);
             result = SetResult::Done;
         } else {
             result = SetResult::BadValue;
@@ -76,22 +77,20 @@ class FieldSetter : public FieldVisitor {
     }
     void field(const char* n, std::string& v) override {
         if (name_ != n) return;
-        v = value_;
+        if (write_) v = value_;
         result = SetResult::Done;
     }
     void field(const char* n, NumberOrText& v) override {
         if (name_ != n) return;
         double d;
-        if (parseNumber(value_, d))
-            v = d;
-        else
-            v = value_;
+        if (write_) v = parseNumber(value_, d) ? NumberOrText(d) : NumberOrText(value_);
         result = SetResult::Done;
     }
 
   private:
     const std::string& name_;
     const std::string& value_;
+    const bool write_;
 };
 
 }  // namespace
@@ -100,16 +99,29 @@ bool isBuiltinAttribute(const std::string& name) {
     return builtins().count(name) != 0;
 }
 
-SetResult setFieldByName(Entity& e, const std::string& name, const std::string& value) {
-    FieldSetter setter(name, value);
+namespace {
+
+SetResult visitFieldByName(Entity& e, const std::string& name, const std::string& value,
+                           bool write) {
+    FieldSetter setter(name, value, write);
     e.fields(setter);
     if (setter.result != SetResult::NoSuchField) return setter.result;
     auto it = builtins().find(name);
     if (it == builtins().end()) return SetResult::NoSuchField;
     double d;
     if (!parseNumber(value, d)) return SetResult::BadValue;
-    it->second(e, d);
+    if (write) it->second(e, d);
     return SetResult::Done;
+}
+
+}  // namespace
+
+SetResult setFieldByName(Entity& e, const std::string& name, const std::string& value) {
+    return visitFieldByName(e, name, value, true);
+}
+
+SetResult checkFieldByName(Entity& e, const std::string& name, const std::string& value) {
+    return visitFieldByName(e, name, value, false);
 }
 
 }  // namespace tr

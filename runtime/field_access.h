@@ -12,6 +12,8 @@ bool isBuiltinAttribute(const std::string& name);
 enum class SetResult { Done, NoSuchField, BadValue };
 // Sets a record field or a built-in attribute from text: a number, or a text for a text field.
 SetResult setFieldByName(Entity& e, const std::string& name, const std::string& value);
+// What setFieldByName would answer, without writing anything (a blank entity will do).
+SetResult checkFieldByName(Entity& e, const std::string& name, const std::string& value);
 
 // Parses a whole decimal number as the runner accepts it ("12", "-3.5", "1e3").
 bool parseNumber(const std::string& text, double& out);

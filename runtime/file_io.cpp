@@ -73,6 +73,16 @@ std::string joinPath(const std::string& dir, const std::string& file) {
     return (fs::path(dir) / file).string();
 }
 
+bool staysInFolder(const std::string& dir, const std::string& file) {
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(dir.empty() ? "." : dir, ec);
+    if (ec) return false;
+    const fs::path target = fs::weakly_canonical(joinPath(dir, file), ec);
+    if (ec) return false;
+    const fs::path inside = target.lexically_relative(folder);
+    return !inside.empty() && *inside.begin() != ".." && *inside.begin() != ".";
+}
+
 bool readWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

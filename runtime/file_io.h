@@ -16,6 +16,9 @@ bool writeFileAtomically(const std::string& dir, const std::string& file, const 
 // Removes temporary files that a write into dir/file left behind when the game was killed.
 void removeStaleTemporaries(const std::string& dir, const std::string& file);
 bool readWholeFile(const std::string& path, std::string& out);
+// Whether dir/file, every symbolic link on its way followed, names a place inside dir (the file
+// itself need not exist).
+bool staysInFolder(const std::string& dir, const std::string& file);
 // dir/file, with one separator between them.
 std::string joinPath(const std::string& dir, const std::string& file);
 

@@ -35,6 +35,7 @@ class IniFileStorage : public ProfileStorage {
                      double value) override;
     // Returns once every write handed over so far is on the disk (or has failed).
     void flush() override;
+    bool staysInDataFolder(const std::string& file) override { return staysInFolder(dir_, file); }
     // Every key of the file with a number, as the game would read it now.
     std::vector<IniNumber> numbers(const std::string& file);
     // The names of the files read or written so far.

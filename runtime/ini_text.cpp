@@ -1,5 +1,6 @@
 #include "runtime/ini_text.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -53,6 +54,13 @@ bool keyOf(const std::string& line, std::string& key, std::string& value) {
 }
 
 }  // namespace
+
+bool isPlainIniName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
 
 std::string iniNumber(double v) {
     std::string s;

@@ -2,6 +2,7 @@
 // The profile's INI text on its own, without files: reading numbers out of it and writing one
 // number into it. Lines, sections and keys the game does not know pass through unchanged.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,10 @@ void readIniNumbers(const std::string& text, std::vector<IniNumber>& keys);
 // section, else a new section at the end of the text.
 std::string withIniNumber(const std::string& text, const std::string& section,
                           const std::string& key, double value);
+
+// A section or key name that any profile reads back as itself and that no line of a script can
+// turn into anything else: letters, digits and "_", at least one.
+bool isPlainIniName(std::string_view name);
 
 // Text of an INI value for a number: the shortest form that reads back as the same double.
 std::string iniNumber(double v);

@@ -84,6 +84,8 @@ class ProfileStorage {
     // Returns once every write so far is on the disk: writes may finish after writeNumber
     // returns, and quitting, restarting and the runner's dump wait for them.
     virtual void flush() {}
+    // Whether the file, with every link on the way followed, lies inside the data folder.
+    virtual bool staysInDataFolder(const std::string& /*file*/) { return true; }
 };
 
 // What reading a snapshot file gave: its bytes, or why there are none.

@@ -57,6 +57,9 @@ class World {
     const Globals& globals() const { return globals_; }
     // The screen the game starts at, and starts again at after a restart.
     void setFirstScreen(std::string name) { firstScreen_ = std::move(name); }
+    // A profile file the game keeps in the data folder: the only files a script may write into.
+    void declareProfileFile(std::string name) { profileFiles_.push_back(std::move(name)); }
+    const std::vector<std::string>& profileFiles() const { return profileFiles_; }
     // Resolves contact names and opens the first screen (its start-up runs now).
     void start();
 
@@ -223,6 +226,7 @@ class World {
     Screens screens_;
     Globals globals_;
     std::string firstScreen_;
+    std::vector<std::string> profileFiles_;
     std::string screen_;
 
     std::vector<std::unique_ptr<Entity>> entities_;  // creation order, dead ones until compact

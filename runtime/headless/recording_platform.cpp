@@ -99,6 +99,9 @@ class RecordingPlatform::Services : public Renderer,
         ini_.readNumbers(file, keys);
     }
     void flush() override { ini_.flush(); }
+    bool staysInDataFolder(const std::string& file) override {
+        return ini_.staysInDataFolder(file);
+    }
     void writeNumber(const std::string& file, const std::string& section, const std::string& key,
                      double value) override {
         ini_.writeNumber(file, section, key, value);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "runtime/ini_text.h"
 #include "runtime/json.h"
 
 namespace tr {
@@ -26,8 +27,10 @@ std::string Recording::setupCommands(const Setup& s) {
     out += "# (and a fresh --data-dir: the profile lines below are written into the profile).\n";
     out += std::string("system ") + toString(s.os) + "\n";
     out += std::string("device ") + toString(s.device) + "\n";
+    // Only what the runner's profile command takes: the game reads no other name, and a line
+    // the replay refuses would end it.
     for (const auto& [file, k] : s.profile)
-        if (oneWord(file) && oneWord(k.section) && oneWord(k.key))
+        if (oneWord(file) && isPlainIniName(k.section) && isPlainIniName(k.key))
             out += "profile " + file + " " + k.section + " " + k.key + " " + number(k.value) + "\n";
     out += "seed " + std::to_string(s.seed) + "\n";
     out += "restart\n";
@@ -91,10 +94,11 @@ void Recording::answer(bool yes) {
     out_ << "answer " << (yes ? "yes" : "no") << '\n';
 }
 
-void Recording::finish(const std::string& hash) {
+bool Recording::finish(const std::string& hash) {
     flushSteps();
     out_ << "# state " << hash << '\n';
     out_.flush();
+    return out_.good();
 }
 
 }  // namespace tr

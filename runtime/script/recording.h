@@ -38,8 +38,9 @@ class Recording {
     void frame(const InputFrame& in);
     // The answer given to a question during the frame that is running.
     void answer(bool yes);
-    // Ends the script with the state hash of the session as it ends.
-    void finish(const std::string& hash);
+    // Ends the script with the state hash of the session as it ends; false when any of the
+    // recording could not be written (a full disk shows only here, as the buffer goes out).
+    bool finish(const std::string& hash);
 
   private:
     void flushSteps();

@@ -1,6 +1,8 @@
 #include "runtime/script/runner.h"
 
+#include <ios>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -109,18 +111,22 @@ bool Runner::setCommand(const std::string& target, const std::string& value, std
         error = "unknown field '" + field + "' of '" + kind + "'";
         return false;
     }
-    // Check the value against every target before writing any, so a bad line changes nothing.
-    std::vector<Entity*> targets;
-    world_.forEach(s, [&](Entity& e) { targets.push_back(&e); });
+    // The value is checked on a blank of every kind the name reaches before any entity is
+    // written: a bad line changes nothing, and is refused whether or not one exists.
+    const KindRegistry& kinds = world_.kinds();
     double probe;
-    bool numeric = parseNumber(value, probe);
-    for (Entity* e : targets) {
-        SetResult r = setFieldByName(*e, field, value);
-        if (r == SetResult::BadValue && !numeric) {
-            error = "malformed number '" + value + "'";
-            return false;
-        }
+    const bool numeric = parseNumber(value, probe);
+    for (KindId k = 0; k < kinds.count(); ++k) {
+        if (!kinds.matches(k, s)) continue;
+        std::unique_ptr<Entity> blank = kinds.info(k).make();
+        if (checkFieldByName(*blank, field, value) != SetResult::BadValue) continue;
+        // A number refused is a fraction or a huge number given to an entity reference.
+        error = numeric ? "field '" + field + "' of '" + kinds.info(k).name +
+                              "' takes an entity id (a whole number), not '" + value + "'"
+                        : "malformed number '" + value + "'";
+        return false;
     }
+    world_.forEach(s, [&](Entity& e) { setFieldByName(e, field, value); });
     return true;
 }
 
@@ -129,7 +135,23 @@ int Runner::run(std::istream& in, std::ostream& out, std::ostream& err) {
     long lineNo = 0;
     bool tooLong = false;
     progress_ = &err;
-    while (!quitRequested() && readLine(in, line, tooLong)) {
+    for (;;) {
+        if (quitRequested()) break;
+        std::string readError;
+        bool more = false;
+        // A file stream reports a failed read (a disk error, a folder) by throwing.
+        try {
+            more = readLine(in, line, tooLong);
+        } catch (const std::ios_base::failure& e) {
+            readError = e.code().value() ? e.code().message() : e.what();
+        }
+        if (!readError.empty()) {
+            progress_ = nullptr;
+            err << "line " << lineNo + 1 << ": cannot read the script: " << readError << '\n';
+            world_.profile().flush();
+            return 2;
+        }
+        if (!more) break;
         ++lineNo;
         std::string error;
         if (tooLong) error = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";

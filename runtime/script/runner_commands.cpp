@@ -1,11 +1,13 @@
 // Every command of the script: one row of the table and one function each, and the dispatch
 // from a line to its row.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <sstream>
 
 #include "runtime/field_access.h"
+#include "runtime/ini_text.h"
 #include "runtime/script/dump.h"
 #include "runtime/script/runner.h"
 
@@ -231,9 +233,27 @@ bool Runner::device(Call& c) {
 }
 
 bool Runner::profile(Call& c) {
+    // A script may come from anyone (a shared bug report): it writes numbers under plain names
+    // into the game's own profile in the data folder, and nothing else anywhere.
+    const std::string& file = c.arg(1);
+    const std::vector<std::string>& files = world_.profileFiles();
+    if (std::find(files.begin(), files.end(), file) == files.end()) {
+        std::string known;
+        for (const std::string& f : files) known += (known.empty() ? "'" : ", '") + f + "'";
+        return c.fail("profile writes only the game's profile (" + known + "), not '" + file + "'");
+    }
+    for (const std::string* name : {&c.arg(2), &c.arg(3)})
+        if (!isPlainIniName(*name))
+            return c.fail("'" + *name +
+                          "' is not a plain section or key name (letters, digits "
+                          "and _)");
     double v;
     if (!number(c, c.arg(4), v)) return false;
-    world_.profile().writeNumber(c.arg(1), c.arg(2), c.arg(3), v);
+    if (!world_.profile().staysInDataFolder(file))
+        return c.fail("'" + file +
+                      "' links to a file outside the data folder; profile writes "
+                      "only inside it");
+    world_.profile().writeNumber(file, c.arg(2), c.arg(3), v);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/sdl/desktop_loop.h"
 
+#include <cstdio>
+
 #include "runtime/display/frame_pacer.h"
 #include "runtime/display/screen_fit.h"
 #include "runtime/paced_frames.h"
@@ -132,7 +134,10 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
             if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
         }
     }
-    if (recording) recording->finish(stateHashText(world));
+    if (recording && !recording->finish(stateHashText(world))) {
+        std::fprintf(stderr, "turret-road: could not write the recording '%s'\n", o.record.c_str());
+        exitCode = 1;
+    }
     if (o.measure) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(window.renderer(), &w, &h);

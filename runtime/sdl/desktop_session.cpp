@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "runtime/file_storage.h"
 #include "runtime/script/recording.h"
 #include "runtime/script/runner.h"
+#include "runtime/script/script_file.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/bench_sprites.h"
 #include "runtime/sdl/desktop_services.h"
@@ -56,14 +58,22 @@ bool runCommands(World& world, InputCollector& input, const std::string& command
 
 bool replayScript(World& world, InputCollector& input, const std::string& file,
                   Recording* recording) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "turret-road: cannot read script '%s'\n", file.c_str());
+    std::ifstream in;
+    std::string error;
+    if (!openScriptFile(file, in, error)) {
+        std::fprintf(stderr, "turret-road: %s\n", error.c_str());
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runCommands(world, input, text.str(), recording);
+    std::string text;
+    // A file stream reports a failed read by throwing from its buffer.
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& e) {
+        std::fprintf(stderr, "turret-road: cannot read script '%s': %s\n", file.c_str(),
+                     e.code().value() ? e.code().message().c_str() : e.what());
+        return false;
+    }
+    return runCommands(world, input, text, recording);
 }
 
 }  // namespace

@@ -30,4 +30,25 @@ grep -q '^line 2: ' "$dir/err" || fail "error does not name line 2: $(cat "$dir/
 printf 'dump\n' >"$dir/script.txt"
 "$game" --headless --data-dir "$dir" --script "$dir/script.txt" | grep -q '"frame": 0' || fail "--script"
 
+# A script that cannot be read is a clear message and exit 2, never an abort.
+mkdir -p "$dir/folder"
+for script in "$dir/folder" "$dir/no-such-script.txt"; do
+    "$game" --headless --data-dir "$dir" --script "$script" </dev/null >"$dir/out" 2>"$dir/err"
+    code=$?
+    [ "$code" -eq 2 ] || fail "--script $script exited $code, not 2: $(cat "$dir/err")"
+    grep -q "cannot read script '$script'" "$dir/err" || fail "--script $script said: $(cat "$dir/err")"
+done
+"$game" --headless --data-dir "$dir" --script "$dir/folder" </dev/null 2>&1 | grep -q "it is a folder" ||
+    fail "--script on a folder does not say it is one"
+if [ "$(id -u)" -ne 0 ]; then  # root reads every file
+    printf 'dump\n' >"$dir/locked.txt"
+    chmod 000 "$dir/locked.txt"
+    "$game" --headless --data-dir "$dir" --script "$dir/locked.txt" </dev/null >/dev/null 2>"$dir/err"
+    [ $? -eq 2 ] || fail "an unreadable --script did not exit 2"
+    grep -q "Permission denied" "$dir/err" || fail "unreadable --script said: $(cat "$dir/err")"
+fi
+
+"$game" --headless --data-dir "" </dev/null >/dev/null 2>"$dir/err"
+[ $? -eq 2 ] || fail "--data-dir '' did not exit 2"
+
 echo "headless cli: all checks passed"

@@ -30,4 +30,14 @@ if [ "$got" != "$expected" ]; then
     echo "FAIL: the replay ends with state $got, the recording with $expected"
     exit 1
 fi
+# A recording that cannot be written is an error, not a silent success.
+if SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" "$game" \
+    --data-dir "$work/full" --software --frames 5 --record /dev/full >/dev/null 2>"$work/err"; then
+    echo "FAIL: --record /dev/full exited 0"
+    exit 1
+fi
+if ! grep -q "could not write the recording '/dev/full'" "$work/err"; then
+    echo "FAIL: --record /dev/full said: $(cat "$work/err")"
+    exit 1
+fi
 echo "PASS: $(grep -c '' "$work/game.txt") lines replay to state $got"

@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "game/game.h"
+#include "runtime/snapshot_format.h"
 
 namespace testing_support {
 
 Scenario::Scenario(ScenarioOptions options) {
     dataDir_ = options.dataDir.empty() ? temp_.path() : options.dataDir;
+    pastSnapshotLimits_ = options.pastSnapshotLimits;
     tr::HeadlessOptions o;
     o.seed = options.seed;
     o.os = options.os;
@@ -19,10 +21,17 @@ Scenario::Scenario(ScenarioOptions options) {
 }
 
 void Scenario::run(const std::string& commands) {
+    std::string error;
+    int code = tryRun(commands, error);
+    EXPECT_EQ(code, 0) << error;
+}
+
+int Scenario::tryRun(const std::string& commands, std::string& error) {
     std::istringstream in(commands);
     std::ostringstream out, err;
     int code = session_->runner().run(in, out, err);
-    EXPECT_EQ(code, 0) << err.str();
+    error = err.str();
+    return code;
 }
 
 Json Scenario::dump() {
@@ -33,6 +42,13 @@ std::string Scenario::dumpText() {
     std::ostringstream out;
     std::string error;
     EXPECT_TRUE(session_->runner().execute("dump", out, error)) << error;
+    // Every state the suite looks at is also a saved game that must load: the writer and the
+    // reader are held to one set of limits across every scenario.
+    if (!pastSnapshotLimits_) {
+        EXPECT_EQ(tr::checkSnapshot(world(), tr::encodeSnapshot(world())),
+                  tr::SnapshotProblem::None)
+            << "this state would be saved as a game that does not load";
+    }
     return out.str();
 }
 

@@ -16,6 +16,9 @@ struct ScenarioOptions {
     tr::DeviceClass device = tr::DeviceClass::Other;
     std::string dataDir;  // empty: a fresh temporary folder
     std::string screen;   // opened after start-up, if set
+    // Set where a test drives values past what a saved game holds (the runner's `set` can);
+    // otherwise every dumped state must read back as a saved game.
+    bool pastSnapshotLimits = false;
 };
 
 // One game run. Commands go through the runner exactly as the executable reads them.
@@ -24,6 +27,8 @@ class Scenario {
     explicit Scenario(ScenarioOptions options = {});
     // Runs the commands (one per line); fails the test on a bad command.
     void run(const std::string& commands);
+    // Runs the commands and returns the exit code, with the runner's error in `error`.
+    int tryRun(const std::string& commands, std::string& error);
     // Runs `dump` and parses it.
     Json dump();
     // Runs `dump` and returns its line as printed, for comparing states exactly.
@@ -40,6 +45,7 @@ class Scenario {
   private:
     TempDir temp_;
     std::string dataDir_;
+    bool pastSnapshotLimits_ = false;
     std::unique_ptr<tr::HeadlessSession> session_;
 };
 

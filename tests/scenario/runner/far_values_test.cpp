@@ -25,7 +25,7 @@ std::string busyMatch() {
 }
 
 TEST(FarValues, ARockFlungPastTheLargestNumberLeavesTheGameRunning) {
-    Scenario s({.screen = "rm_easy2"});
+    Scenario s({.screen = "rm_easy2", .pastSnapshotLimits = true});
     s.run("step 5\nset rock.speed 1e308\nstep 3\nset rock.hspeed -1e308\nstep 3\n");
     Json d = s.dump();
     EXPECT_EQ(d["frame"].num(), 11);
@@ -34,7 +34,7 @@ TEST(FarValues, ARockFlungPastTheLargestNumberLeavesTheGameRunning) {
 }
 
 TEST(FarValues, ATurretFarOffTheScreenSearchesAtItsUsualCost) {
-    Scenario s;
+    Scenario s({.pastSnapshotLimits = true});
     s.run(busyMatch() + "create piercing_cannon 300000 200\nstep 1\n");
     const tr::QueryWork before = s.world().queryWork();
     s.run("step 100\n");
@@ -48,7 +48,7 @@ TEST(FarValues, ATurretFarOffTheScreenSearchesAtItsUsualCost) {
 TEST(FarValues, EveryFieldAtAnAbsurdValueKeepsTheGameRunningInBoundedMemory) {
     for (const char* value : {"9.3e18", "-9.3e18", "1e308", "-1e308", "1e-300"}) {
         SCOPED_TRACE(value);
-        Scenario s;
+        Scenario s({.pastSnapshotLimits = true});
         s.run(busyMatch());
         Json d = s.dump();
         // Every field of every kind on the screen, and every attribute an entity has.
@@ -62,9 +62,14 @@ TEST(FarValues, EveryFieldAtAnAbsurdValueKeepsTheGameRunningInBoundedMemory) {
                   "hspeed", "vspeed", "friction", "animation_rate", "path_speed", "path_position"})
                 lines.insert("set " + kind + "." + attr + " " + value);
         }
-        std::string script;
-        for (const std::string& l : lines) script += l + "\n";
-        s.run(script + "step 120\n");
+        // An entity reference takes whole ids a double holds exactly; past them it is refused.
+        for (const std::string& l : lines) {
+            std::string error;
+            if (s.tryRun(l + "\n", error) != 0) {
+                EXPECT_NE(error.find("takes an entity id"), std::string::npos) << l << error;
+            }
+        }
+        s.run("step 120\n");
         Json after = s.dump();
         EXPECT_EQ(after["frame"].num(), d["frame"].num() + 120);
         EXPECT_LT(s.world().gridSlotsInUse(), 20000u);
@@ -73,7 +78,7 @@ TEST(FarValues, EveryFieldAtAnAbsurdValueKeepsTheGameRunningInBoundedMemory) {
 
 TEST(FarValues, NumbersPastEveryIntegerTypeAreShownInFull) {
     // A turret's level, and the lives and gold of the HUD.
-    Scenario s({.screen = "rm_easy2"});
+    Scenario s({.screen = "rm_easy2", .pastSnapshotLimits = true});
     s.run(
         "create piercing_cannon 280 220\nset piercing_cannon.level 9.3e18\n"
         "set lives -9.3e18\nset controller.money 1e20\nstep 1\n");

@@ -126,6 +126,19 @@ TEST(Recording, AnAnswerGoesBeforeTheFrameThatAskedAndEdgesKeepTheirOrder) {
               "# state 00ff\n");
 }
 
+TEST(Recording, SaysWhenItCouldNotBeWritten) {
+    // A stream that takes nothing, as a full disk does once the buffer goes out.
+    struct Full : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+    } full;
+    std::ostream out(&full);
+    tr::Recording r(out);
+    r.frame(tr::InputFrame{});
+    EXPECT_FALSE(r.finish("00ff"));
+    std::ostringstream fine;
+    EXPECT_TRUE(tr::Recording(fine).finish("00ff"));
+}
+
 TEST(Recording, TheHashTellsStatesApartAndIsInEveryDump) {
     TempDir dir;
     tr::HeadlessOptions o;

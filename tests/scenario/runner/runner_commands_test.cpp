@@ -2,7 +2,9 @@
 // and no output for it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
+#include <system_error>
 
 #include "game/game.h"
 #include "tests/support/scenario.h"
@@ -56,6 +58,8 @@ TEST(Runner, BadLinesStopWithAnErrorNamingTheLine) {
         {"system windows", "system takes other, ios or android"},
         {"device tablet", "device takes phone or other"},
         {"profile TDData.ini Settings Sound loud", "malformed number"},
+        {"set turret_parent.target 1.5", "takes an entity id"},
+        {"set piercing_cannon.target -1e300", "takes an entity id"},
         {"restart now", "arguments"},
         {"dump now", "arguments"},
     };
@@ -68,6 +72,28 @@ TEST(Runner, BadLinesStopWithAnErrorNamingTheLine) {
         // Only the first dump was printed: nothing for the bad line or after it.
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.line;
     }
+}
+
+TEST(Runner, AScriptThatCannotBeReadIsAnErrorNamingTheLine) {
+    // A file stream throws from its buffer when a read fails (a disk error, a folder).
+    struct Failing : std::streambuf {
+        std::string first = "dump\n";
+        Failing() { setg(first.data(), first.data(), first.data() + first.size()); }
+        int underflow() override {
+            throw std::ios_base::failure("read", std::error_code(EIO, std::generic_category()));
+        }
+    } failing;
+    std::istream in(&failing);
+    TempDir dir;
+    tr::HeadlessOptions o;
+    o.dataDir = dir.path();
+    tr::HeadlessSession session(o, game::registerGame);
+    std::ostringstream out, err;
+    EXPECT_EQ(session.runner().run(in, out, err), 2);
+    EXPECT_EQ(err.str(), "line 2: cannot read the script: " +
+                             std::error_code(EIO, std::generic_category()).message() + "\n");
+    const std::string printed = out.str();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << "the first line ran";
 }
 
 TEST(Runner, EndOfInputAndQuitExitWithZero) {

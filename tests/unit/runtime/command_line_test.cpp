@@ -76,7 +76,10 @@ TEST(CommandLine, RefusesBadOptionsAndValues) {
         {{"--device", "tablet"}, "--device takes phone or other"},
         {{"--frames", "-3"}, "--frames takes a whole number"},
         {{"--frames", "2e7"}, "--frames takes a whole number"},
+        {{"--frames", "0"}, "--frames takes a whole number from 1 to 10000000, not '0'"},
         {{"--bench-sprites", "many"}, "--bench-sprites takes a whole number"},
+        {{"--bench-sprites", "10001"}, "--bench-sprites takes a whole number from 0 to 10000"},
+        {{"--data-dir", ""}, "--data-dir takes a folder, not an empty name"},
         {{"--window", "1600"}, "--window takes WIDTHxHEIGHT"},
         {{"--window", "1600x960x"}, "--window takes WIDTHxHEIGHT"},
         {{"--window", "1600*960"}, "--window takes WIDTHxHEIGHT"},
@@ -104,6 +107,8 @@ TEST(CommandLine, AcceptsTheEdgesOfEachRange) {
     EXPECT_EQ(cl.windowWidth, 80);
     EXPECT_EQ(cl.windowHeight, 48);
     ASSERT_TRUE(parse({"--window", "16384x16384"}, cl, error)) << error;
+    ASSERT_TRUE(parse({"--frames", "1", "--bench-sprites", "10000"}, cl, error)) << error;
+    EXPECT_EQ(cl.benchSprites, 10000);
     ASSERT_TRUE(parse({"--seed", "18446744073709551615"}, cl, error)) << error;
     EXPECT_EQ(cl.seed, 18446744073709551615u);
 }
