@@ -163,7 +163,7 @@ TEST(Android, TakesTheRoadOfTheBattlefieldsDifficulty) {
         s.run("create android_easy 300 300");
         Json a = entityOf(s.dump(), "android_easy");
         EXPECT_EQ(a["path"].str(), row->road);
-        EXPECT_EQ(a["fields"]["hp"].num(), row->startHax);
+        EXPECT_EQ(a["fields"]["hp"].num(), row->startHitPointBase);
     }
 }
 

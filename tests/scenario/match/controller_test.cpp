@@ -67,7 +67,7 @@ TEST(ControllerStart, FieldsLivesAndScoreStartFresh) {
         EXPECT_EQ(c["x"].num(), -40) << "aircraft enter one pixel right of it, off screen";
         Json f = c["fields"];
         EXPECT_EQ(f["money"].num(), 400);
-        EXPECT_EQ(f["hax"].num(), row->startHax);
+        EXPECT_EQ(f["hax"].num(), row->startHitPointBase);
         EXPECT_EQ(f["ii_select"].num(), -4);
         EXPECT_EQ(f["wave"].num(), 0);
         EXPECT_EQ(f["wave_time"].num(), 0);

@@ -23,7 +23,7 @@ TEST_P(WaveClockOnEveryBattlefield, FirstTimedAdvanceIsThePeriodPlusOnethUpdate)
     Json c = fieldsOf(d, row.controllerKind);
     EXPECT_EQ(c["wave"].num(), 1);
     EXPECT_EQ(c["wave_time"].num(), 1);
-    EXPECT_EQ(c["hax"].num(), row.startHax + row.timed.haxIncrement);
+    EXPECT_EQ(c["hax"].num(), row.startHitPointBase + row.timed.hitPointBaseIncrement);
     EXPECT_EQ(c["wave_enemies"].num(), 3);
     EXPECT_EQ(global(d, "ee"), 3);
     EXPECT_EQ(global(d, "waveach"), 1);
@@ -44,7 +44,8 @@ TEST_P(WaveClockOnEveryBattlefield, AndroidsOfAWaveComeFifteenFramesApartOnTheir
     Json d = s.dump();
     Json newest = Scenario::entitiesOf(d, "android_easy").back();
     EXPECT_EQ(newest["path"].str(), row.road);
-    EXPECT_EQ(newest["fields"]["hp"].num(), row.startHax + row.timed.haxIncrement);
+    EXPECT_EQ(newest["fields"]["hp"].num(),
+              row.startHitPointBase + row.timed.hitPointBaseIncrement);
     EXPECT_EQ(fieldsOf(d, row.controllerKind)["wave_enemies"].num(), 0);
 }
 
@@ -79,7 +80,7 @@ TEST_P(ManualAdvance, StartsWaveOneWithItsPathsConstantsAtItsPlaceInTheUpdate) {
     Json d = s.dump();
     Json f = fieldsOf(d, row.controllerKind);
     EXPECT_EQ(f["wave"].num(), 1);
-    EXPECT_EQ(f["hax"].num(), row.startHax + c.haxIncrement);
+    EXPECT_EQ(f["hax"].num(), row.startHitPointBase + c.haxIncrement);
     EXPECT_EQ(f["wave_enemies"].num(), c.waveEnemies);
     EXPECT_EQ(f["wave_time"].num(), c.waveTime);
     EXPECT_EQ(global(d, "waveach"), c.waveach);
@@ -218,7 +219,8 @@ TEST_P(VirtualKey, ATouchInsideTheKeyActsAsSpaceExceptOnEasy) {
     s.run("pointer 765 287\nclick");
     Json f = fieldsOf(s.dump(), row.controllerKind);
     EXPECT_EQ(f["wave"].num(), GetParam().hasKey ? 1 : 0);
-    EXPECT_EQ(f["hax"].num(), row.startHax + (GetParam().hasKey ? row.space.haxIncrement : 0));
+    EXPECT_EQ(f["hax"].num(),
+              row.startHitPointBase + (GetParam().hasKey ? row.space.hitPointBaseIncrement : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBattlefield, VirtualKey,
