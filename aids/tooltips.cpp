@@ -3,7 +3,6 @@
 #include "aids/aid_keys.h"
 #include "aids/targeting_control.h"
 #include "aids/turret_figures.h"
-#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -54,7 +53,7 @@ bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money,
         const game::ShopButtonKind& row = game::kShopButtons[i];
         const tr::Selector s = shop[i];
         auto* b = s.valid() ? dynamic_cast<game::ShopButton*>(w.first(s)) : nullptr;
-        if (!b || b->pointerInside != 1) continue;
+        if (!b || b->bt1 != 1) continue;
         const game::TurretKind* kind = row.turret;
         // Above the shop's price captions.
         drawPanelAbove(d, b->box().centerX(), b->box().top - 64,
@@ -153,9 +152,9 @@ void Tooltips::resolveKinds(const tr::World& world) {
     const tr::KindRegistry& kinds = world.kinds();
     for (const auto& row : game::kBuildButtons) build_.push_back(kinds.resolve(row.kind));
     for (const auto& row : game::kShopButtons) shop_.push_back(kinds.resolve(row.kind));
-    turrets_ = kinds.resolve(game::family::kTurrets);
-    upgrade_ = kinds.resolve(game::kind_name::kUpgrade);
-    sell_ = kinds.resolve(game::kind_name::kSell);
+    turrets_ = kinds.resolve("turret_parent");
+    upgrade_ = kinds.resolve("upgrade");
+    sell_ = kinds.resolve("sell");
 }
 
 void Tooltips::drawOver(tr::World& world, tr::Draw& d) {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "common/game_wide_values.h"
 #include "game/game.h"
 #include "runtime/headless/session.h"
 
@@ -17,7 +16,7 @@ void BM_TurretsFrame(benchmark::State& state) {
     o.dataDir = (std::filesystem::temp_directory_path() / "turret-road-bench-turrets").string();
     tr::HeadlessSession session(o, game::registerGame, "rm_easy2");
     tr::World& world = session.world();
-    game::gameWide(world, game::GameWide::Lives) = 1e9;
+    world.globals()["lives"] = 1e9;
     // A grid of turrets over the field, kinds taken in turn.
     const char* kinds[] = {"piercing_cannon", "freezing_cannon", "posion_cannon",
                            "stuning_cannon",  "teleporter",      "ultimatron"};

@@ -1,12 +1,11 @@
 #include "combat/combat_kinds.h"
 
-#include "common/kind_names.h"
 #include "runtime/world.h"
 
 namespace game {
 
 void registerCombatKinds(tr::World& world) {
-    world.defineFamily(family::kEnemies);
+    world.defineFamily("enemy_parent");
     registerShotKinds(world);
     registerSceneryKinds(world);
     placeScenery(world);

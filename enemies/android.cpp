@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/kind_names.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
 #include "runtime/world.h"
@@ -12,7 +11,7 @@ namespace game {
 void Android::onCreate() {
     initRecord();
     // Starting the road puts it on the road's first point, wherever it was created.
-    startRoad(matchRoad(world()), walkSpeed);
+    startRoad(matchRoad(world()), myspeed);
     // The wings pick the enemy nearest to them, which is this android; another enemy made on
     // the same point (a tank at the entry, a second android) would tie, so the android claims
     // its own wings.
@@ -22,13 +21,13 @@ void Android::onCreate() {
 void Android::onUpdate() {
     dieIfOutOfHitPoints();
     // Set every frame, so a slow or stun takes hold from the update after the hit.
-    roadSpeed = std::max(0.0, walkSpeed - frozen - stunned);
+    roadSpeed = std::max(0.0, myspeed - frozen - stuned);
     shedFrost();
     startPoison();
 }
 
 void Wings::onCreate() {
-    tr::Entity* e = world().nearest(world().sel(family::kEnemies), x(), y());
+    tr::Entity* e = world().nearest(world().sel("enemy_parent"), x(), y());
     origin = e ? e->ref() : tr::EntityRef{};
 }
 
@@ -39,7 +38,7 @@ void Wings::onUpdate() {
         return;
     }
     setPosition(o->x(), o->y());
-    animationRate = o->walkSpeed / 2;
+    animationRate = o->myspeed / 2;
 }
 
 void Wings::onDraw(tr::Draw& d) {
@@ -58,7 +57,7 @@ void Wings::onDraw(tr::Draw& d) {
 void registerAndroidKinds(tr::World& world) {
     world.defineKind<Android>(
         "android_easy",
-        {.families = {family::kEnemies}, .sprite = "spr_android", .layer = layer::kEnemies});
+        {.families = {"enemy_parent"}, .sprite = "spr_android", .layer = layer::kEnemies});
     world.defineKind<Wings>("fly", {.sprite = "spr_wings", .layer = layer::kWings});
 }
 

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/game_wide_values.h"
 #include "match_state/match_controller.h"
 #include "runtime/world.h"
 
@@ -29,8 +28,8 @@ tr::SpriteId overlaySprite(const EnemyTraits& t) {
 }  // namespace
 
 const EnemyTraits kAndroidTraits{
-    .hpPerHitPointBase = 1,
-    .walkSpeed = 1.5,
+    .hpPerHax = 1,
+    .myspeed = 1.5,
     .poisonRunEnd = 8,
     .killCounter = "soldiercounter",
     .debrisKind = "android_e",
@@ -46,30 +45,30 @@ const EnemyTraits kAndroidTraits{
 void Enemy::fields(tr::FieldVisitor& v) {
     v.field("hp", hp);
     v.field("maxhp", maxhp);
-    v.field("myspeed", walkSpeed);
+    v.field("myspeed", myspeed);
     v.field("frozen", frozen);
-    v.field("stuned", stunned);
-    v.field("overtime", poison);
+    v.field("stuned", stuned);
+    v.field("overtime", overtime);
     v.field("al", poisonTicks);
-    v.field("ringle", hitFrom);
+    v.field("ringle", ringle);
     v.field("in", hovered);
 }
 
 void Enemy::initRecord() {
-    hitFrom = 0;
+    ringle = 0;
     MatchController* c = matchController(world());
-    maxhp = traits_.hpPerHitPointBase * (c ? c->hitPointBase : 0);
+    maxhp = traits_.hpPerHax * (c ? c->hax : 0);
     hp = maxhp;
-    walkSpeed = traits_.walkSpeed;
+    myspeed = traits_.myspeed;
     hovered = 0;
     frozen = 0;
-    poison = 0;
+    overtime = 0;
     poisonTicks = 0;
-    stunned = 0;
+    stuned = 0;
 }
 
 void Enemy::leak() {
-    gameWide(world(), GameWide::Lives) -= 1;
+    world().globals()["lives"] -= 1;
     destroy();
     world().audio().play("snd_LoseLife");
 }

@@ -1,7 +1,6 @@
 // What damage and status effects do to every enemy over time, and how an enemy dies.
 #include <cmath>
 
-#include "common/game_wide_values.h"
 #include "effects/floating_number.h"
 #include "enemies/enemy.h"
 #include "enemies/kill_achievement.h"
@@ -14,7 +13,7 @@ namespace game {
 namespace {
 
 bool graphicsOn(tr::World& world) {
-    return gameWide(world, GameWide::Graphics) == 1;
+    return world.globals()["graphics"] == 1;
 }
 
 double bountyFor(const EnemyTraits& traits, double wave) {
@@ -27,10 +26,10 @@ void Enemy::onTimer(int timer) {
     if (timer == 0) {
         // Whichever hit set the timer last, slow and stun end together.
         frozen = 0;
-        stunned = 0;
+        stuned = 0;
     } else if (timer == 1) {
         // One poison tick, at the strength the enemy holds now.
-        double dose = std::floor(poison / kPoisonDose);
+        double dose = std::floor(overtime / kPoisonDose);
         hp -= dose;
         if (graphicsOn(world())) {
             world().create("posion_e", x(), y());
@@ -41,7 +40,7 @@ void Enemy::onTimer(int timer) {
             setTimer(1, kPoisonTickFrames);
         } else {
             poisonTicks = 0;
-            poison = 0;
+            overtime = 0;
         }
     }
 }
@@ -55,14 +54,14 @@ bool Enemy::dieIfOutOfHitPoints() {
     if (traits_.explosionKind) w.create(traits_.explosionKind, x(), y());
     if (debris) {
         // The wreck flies on the way the last shot that hit was going.
-        debris->setMotion(hitFrom - 180, traits_.debrisSpeed);
-        debris->angle = hitFrom - 180;
+        debris->setMotion(ringle - 180, traits_.debrisSpeed);
+        debris->angle = ringle - 180;
     }
 
     MatchController* match = matchController(w);
     double bounty = bountyFor(traits_, match ? match->wave : 0);
     if (match) match->money += bounty;
-    double& totalgold = gameWide(w, GameWide::TotalGold);
+    double& totalgold = w.globals()["totalgold"];
     totalgold += bounty;
     profile::writeKey(w, "Statistics", "Stat6", totalgold);
 
@@ -78,7 +77,7 @@ void Enemy::shedFrost() {
 }
 
 void Enemy::startPoison() {
-    if (poison > 0 && poisonTicks == 0) {
+    if (overtime > 0 && poisonTicks == 0) {
         poisonTicks = 1;
         setTimer(1, kPoisonTickFrames);
     }

@@ -26,12 +26,12 @@ void showPressed(MenuButton& b) {
 
 void pressAchievements(MenuButton& b) {
     // The advert goes out on every press, even while the button is hidden.
-    raiseLaunchAdvert(b.world());
+    call_Launch_Ad(b.world());
     b.frame = 1;
 }
 
 void pressMoreGames(MenuButton& b) {
-    raiseLaunchAdvert(b.world());
+    call_Launch_Ad(b.world());
 }
 
 void toggleDifficultyMenu(MenuButton& b) {

@@ -1,7 +1,5 @@
 #include "match/controller.h"
 
-#include "common/game_wide_values.h"
-#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
@@ -26,10 +24,10 @@ void Controller::onCreate() {
     switch (row_->virtualKey) {
         case VirtualKeyAt::BeforeLaunchAd:
             w.addVirtualKey(virtualKey, tr::Key::Space);
-            raiseLaunchAdvert(w);
+            call_Launch_Ad(w);
             break;
         case VirtualKeyAt::AfterLaunchAd:
-            raiseLaunchAdvert(w);
+            call_Launch_Ad(w);
             w.addVirtualKey(virtualKey, tr::Key::Space);
             break;
         case VirtualKeyAt::None:
@@ -40,19 +38,19 @@ void Controller::onCreate() {
     w.audio().setVolume(sounds::kPiercingShot, 0.5);
     w.audio().loop("sndInGame");
 
-    hitPointBase = row_->startHitPointBase;
+    hax = row_->startHax;
     money = 400;
     selection = tr::EntityRef{};
     wave = 0;
-    androidsToCome = 0;
-    waveClock = 0;
-    gameWide(w, GameWide::Lives) = 10;
-    gameWide(w, GameWide::Score) = 0;
+    wave_enemies = 0;
+    wave_time = 0;
+    w.globals()["lives"] = 10;
+    w.globals()["score"] = 0;
     bonus = 0;
 
     for (int t = 0; t < 4; ++t) armRaidTimer(t, true);
 
-    if (row_->launchAdLast) raiseLaunchAdvert(w);
+    if (row_->launchAdLast) call_Launch_Ad(w);
 }
 
 void Controller::armRaidTimer(int timer, bool first) {
@@ -91,15 +89,15 @@ void Controller::fields(tr::FieldVisitor& v) {
 
 void Controller::gameOver() {
     gameOverDone_ = true;
-    gameWide(world(), GameWide::Score) = wave + bonus;
-    postWaveToLeaderboard(world(), wave);
+    world().globals()["score"] = wave + bonus;
+    Post_to_GC(world(), wave);
     setTimer(kGameOverTimer, kGameOverDelay);
 }
 
 void registerControllerKinds(tr::World& world) {
     defineKindPerRow<Controller>(
         world, difficulties(), &DifficultyRow::controllerKind, [](const DifficultyRow&) {
-            return tr::KindSetup{.families = {family::kController}, .layer = layer::kHud};
+            return tr::KindSetup{.families = {"controller"}, .layer = layer::kHud};
         });
 }
 

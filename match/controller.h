@@ -41,8 +41,7 @@ class Controller final : public MatchController {
         profile::AchievementSlots achievements;
         // Per record step, in their order: the record and the value it is compared with.
         std::array<tr::Globals::Slot, kRecordCount> records, candidates;
-        tr::Globals::Slot nextWaveRequest, waveToPost, goldThisMatch, currentWaveSize, wavesReached,
-            lives;
+        tr::Globals::Slot gonextwave, sendwave, goldinmatch, ee, waveach, lives;
     };
     // Found at the first use, not at creation: a loaded controller runs no creation.
     const Slots& slots();

@@ -1,5 +1,3 @@
-#include "common/game_wide_values.h"
-#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
@@ -15,11 +13,11 @@ void registerMatchMenu(tr::World& world) {
     // selection (so a save holds it), and no turret can be set down on one.
     world.defineKind<ReturnToMenuButton>(
         "btn_menu",
-        {.families = {family::kControls}, .sprite = "spr_btn_menu", .layer = layer::kControls});
+        {.families = {"btn_parent"}, .sprite = "spr_btn_menu", .layer = layer::kControls});
     defineKindPerRow<MatchMenuControl>(
         world, kMatchMenuControls, [](const MatchMenuControlKind& k) {
             return tr::KindSetup{
-                .families = {family::kControls}, .sprite = k.sprite, .layer = layer::kControls};
+                .families = {"btn_parent"}, .sprite = k.sprite, .layer = layer::kControls};
         });
 
     for (const DifficultyRow& row : difficulties()) {
@@ -34,8 +32,8 @@ void registerMatchMenu(tr::World& world) {
     // equal the profile file (a load must never lower a record or take back an achievement),
     // and the sprite font and the device's touch-shop flag belong to this run of the game.
     profile::keepMirrorsOnLoad(world);
-    world.globals().keepOnLoad(nameOf(GameWide::SpriteFont));
-    world.globals().keepOnLoad(nameOf(GameWide::ShopOpen));
+    world.globals().keepOnLoad("spritefont");
+    world.globals().keepOnLoad("buy");
 }
 
 }  // namespace game

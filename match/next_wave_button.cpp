@@ -1,7 +1,5 @@
 #include "match/next_wave_button.h"
 
-#include "common/game_wide_values.h"
-#include "common/kind_names.h"
 #include "common/layers.h"
 #include "runtime/world.h"
 
@@ -18,12 +16,12 @@ void NextWaveButton::onCreate() {
 
 void NextWaveButton::onLeftPress() {
     frame = 1;
-    gameWide(world(), GameWide::NextWaveRequest) = 1;
+    world().globals()["gonextwave"] = 1;
 }
 
 void NextWaveButton::onLeftRelease() {
     // A release in the frame of the press cancels the request before the controller sees it.
-    gameWide(world(), GameWide::NextWaveRequest) = 0;
+    world().globals()["gonextwave"] = 0;
     frame = 0;
     setTimer(0, kReleaseHold);
 }
@@ -33,7 +31,7 @@ void NextWaveButton::onTimer(int timer) {
 }
 
 void registerNextWaveButton(tr::World& world) {
-    world.defineKind<NextWaveButton>(kind_name::kNextWave,
+    world.defineKind<NextWaveButton>("btn_nextwave",
                                      {.sprite = "spr_btn_nextwave", .layer = layer::kControls});
 }
 

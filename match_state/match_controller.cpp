@@ -1,12 +1,11 @@
 #include "match_state/match_controller.h"
 
-#include "common/kind_names.h"
 #include "runtime/world.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kFamily = family::kController;
+constexpr const char* kFamily = "controller";
 }  // namespace
 
 MatchController* matchController(tr::World& world) {

@@ -1,7 +1,5 @@
 #include "turrets/build_controls.h"
 
-#include "common/game_wide_values.h"
-#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -29,11 +27,11 @@ void buildTurret(tr::Entity& button, const char* turret, double price, bool clea
     tr::World& w = button.world();
     const tr::InputFrame& in = w.input();
     // A preview still under the pointer (where the last update left it) keeps its own release.
-    if (w.at(w.sel(family::kTurrets), in.pointerX, in.pointerY)) return;
+    if (w.at(w.sel("turret_parent"), in.pointerX, in.pointerY)) return;
     MatchController* c = matchController(w);
     if (!c) return;
     if (c->money < price) {
-        w.create(kind_name::kRefusal, kRefusalX, kRefusalY);
+        w.create("not", kRefusalX, kRefusalY);
         return;
     }
     if (auto* t = dynamic_cast<Turret*>(w.create(turret, button.x(), button.y()))) t->active = 0;
@@ -108,7 +106,7 @@ void ShopToggle::onUpdate() {
 
 void ShopToggle::onLeftRelease() {
     tr::World& w = world();
-    double& buy = gameWide(w, GameWide::ShopOpen);
+    double& buy = w.globals()["buy"];
     if (buy == 1) {
         w.audio().play("snd_button1");
         buy = 0;
@@ -138,29 +136,29 @@ void ShopToggle::onDraw(tr::Draw& d) {
 
 void ShopButton::fields(tr::FieldVisitor& v) {
     v.field("price", price);
-    v.field("bt1", pointerInside);
+    v.field("bt1", bt1);
 }
 
 void ShopButton::onCreate() {
     animationRate = 0;
-    pointerInside = 0;
+    bt1 = 0;
     price = kind_.turret->start.price;
 }
 
 void ShopButton::onUpdate() {
-    if (gameWide(world(), GameWide::ShopOpen) == 0) destroy();
+    if (world().globals()["buy"] == 0) destroy();
 }
 
 void ShopButton::onPointerEnter() {
     setSprite(tr::spriteId("spr_btn_piercing_cannon"));
     frame = 1;
-    pointerInside = 1;
+    bt1 = 1;
 }
 
 void ShopButton::onPointerLeave() {
     setSprite(tr::spriteId("spr_btn_piercing_cannon"));
     frame = 0;
-    pointerInside = 0;
+    bt1 = 0;
 }
 
 void ShopButton::onLeftPress() {
@@ -169,7 +167,7 @@ void ShopButton::onLeftPress() {
 
 void ShopButton::onDraw(tr::Draw& d) {
     drawSelf(d);
-    if (isPhone(world()) || pointerInside == 1) {
+    if (isPhone(world()) || bt1 == 1) {
         whiteLeftText(d, "spritefont");
         if (d.recording()) d.text(x() - 22, y() - 60, dollarText(tr::wholeNumberText(price)));
     }

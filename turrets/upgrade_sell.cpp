@@ -1,6 +1,5 @@
 #include "turrets/upgrade_sell.h"
 
-#include "common/game_wide_values.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -71,7 +70,7 @@ void UpgradeButton::onLeftRelease() {
     if (!cost || c->money < *cost) return;
     c->money -= *cost;
     t->stats = upgradedStats(t->stats);
-    gameWide(world(), GameWide::UpgradeBought) = 1;
+    world().globals()["upgradeach"] = 1;
     world().audio().play("sndUpgrade");
     frame = 0;
 }

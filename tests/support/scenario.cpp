@@ -54,28 +54,28 @@ std::string Scenario::dumpText() {
 
 std::vector<Json> Scenario::entitiesOf(const Json& dump, const std::string& kind) {
     std::vector<Json> out;
-    for (const auto& e : dump["entities"].arr())
-        if (e["kind"].str() == kind) out.push_back(e);
+    for (const auto& e : dump["entities"].get_ref<const Json::array_t&>())
+        if (e["kind"].get<std::string>() == kind) out.push_back(e);
     return out;
 }
 
 const Json* Scenario::firstOf(const Json& dump, const std::string& kind) {
-    for (const auto& e : dump["entities"].arr())
-        if (e["kind"].str() == kind) return &e;
+    for (const auto& e : dump["entities"].get_ref<const Json::array_t&>())
+        if (e["kind"].get<std::string>() == kind) return &e;
     return nullptr;
 }
 
 std::vector<Json> Scenario::drawsOf(const Json& dump, const std::string& op) {
     std::vector<Json> out;
-    for (const auto& d : dump["draws"].arr())
-        if (d["op"].str() == op) out.push_back(d);
+    for (const auto& d : dump["draws"].get_ref<const Json::array_t&>())
+        if (d["op"].get<std::string>() == op) out.push_back(d);
     return out;
 }
 
 std::vector<Json> Scenario::eventsOf(const Json& dump, const std::string& type) {
     std::vector<Json> out;
-    for (const auto& e : dump["events"].arr())
-        if (e["type"].str() == type) out.push_back(e);
+    for (const auto& e : dump["events"].get_ref<const Json::array_t&>())
+        if (e["type"].get<std::string>() == type) out.push_back(e);
     return out;
 }
 

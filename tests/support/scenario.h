@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/headless/session.h"
-#include "tests/support/json_value.h"
+#include "tests/support/json.h"
 #include "tests/support/temp_folder.h"
 
 namespace testing_support {

@@ -15,13 +15,14 @@ constexpr const char* kVeil = "#2a2e36";
 std::vector<Json> veilsOf(const Json& d) {
     std::vector<Json> out;
     for (const Json& op : Scenario::drawsOf(d, "rect"))
-        if (op["color"].str() == kVeil) out.push_back(op);
+        if (op["color"].get<std::string>() == kVeil) out.push_back(op);
     return out;
 }
 
 bool veiled(const Json& d, double x, double y) {
     for (const Json& v : veilsOf(d))
-        if (v["x1"].num() <= x && x <= v["x2"].num() && v["y1"].num() <= y && y <= v["y2"].num())
+        if (v["x1"].get<double>() <= x && x <= v["x2"].get<double>() &&
+            v["y1"].get<double>() <= y && y <= v["y2"].get<double>())
             return true;
     return false;
 }
@@ -29,7 +30,7 @@ bool veiled(const Json& d, double x, double y) {
 // The tints of the sprites a control drew at its position.
 std::vector<std::string> tintsAt(const Json& d, const std::string& sprite, double x, double y) {
     std::vector<std::string> out;
-    for (const Json& op : spritesAt(d, sprite, x, y)) out.push_back(op["tint"].str());
+    for (const Json& op : spritesAt(d, sprite, x, y)) out.push_back(op["tint"].get<std::string>());
     return out;
 }
 
@@ -65,7 +66,7 @@ TEST(Affordability, TheUpgradeButtonFollowsTheNextUpgradesPrice) {
     const Json shown = s.dump();
     const Json* up = Scenario::firstOf(shown, "upgrade");
     ASSERT_NE(up, nullptr);
-    const double x = (*up)["x"].num(), y = (*up)["y"].num();
+    const double x = (*up)["x"].get<double>(), y = (*up)["y"].get<double>();
     EXPECT_EQ(tintsAt(s.dump(), "spr_upgrade", x, y), std::vector<std::string>{kDim});
     s.run("set controller.money 25\nstep 1\n");
     EXPECT_EQ(tintsAt(s.dump(), "spr_upgrade", x, y), std::vector<std::string>{kLit});
@@ -81,12 +82,12 @@ TEST(Affordability, TheTouchShopsButtonsToo) {
     const Json* poison = Scenario::firstOf(d, "object87");
     const Json* piercing = Scenario::firstOf(d, "object85");
     ASSERT_TRUE(poison && piercing);
-    for (const Json& op :
-         spritesAt(d, "spr_greenturretbody", (*poison)["x"].num(), (*poison)["y"].num()))
-        EXPECT_EQ(op["tint"].str(), kDim);
-    for (const Json& op :
-         spritesAt(d, "spr_redturretbody", (*piercing)["x"].num(), (*piercing)["y"].num()))
-        EXPECT_EQ(op["tint"].str(), kLit);
+    for (const Json& op : spritesAt(d, "spr_greenturretbody", (*poison)["x"].get<double>(),
+                                    (*poison)["y"].get<double>()))
+        EXPECT_EQ(op["tint"].get<std::string>(), kDim);
+    for (const Json& op : spritesAt(d, "spr_redturretbody", (*piercing)["x"].get<double>(),
+                                    (*piercing)["y"].get<double>()))
+        EXPECT_EQ(op["tint"].get<std::string>(), kLit);
 }
 
 // With no gold at all, the six build buttons, the four shop buttons and the upgrade button all
@@ -111,17 +112,18 @@ TEST(Affordability, EveryUnaffordableButtonDimsTheSameWay) {
                               "upgrade"};
     std::vector<Json> veils = veilsOf(d);
     EXPECT_EQ(veils.size(), std::size(controls));
-    for (const Json& v : veils) EXPECT_DOUBLE_EQ(v["alpha"].num(), veils.front()["alpha"].num());
+    for (const Json& v : veils)
+        EXPECT_DOUBLE_EQ(v["alpha"].get<double>(), veils.front()["alpha"].get<double>());
     for (const char* kind : controls) {
         SCOPED_TRACE(kind);
         const Json* e = Scenario::firstOf(d, kind);
         ASSERT_NE(e, nullptr);
-        const double x = (*e)["x"].num(), y = (*e)["y"].num();
+        const double x = (*e)["x"].get<double>(), y = (*e)["y"].get<double>();
         bool drewSprite = false;
         for (const Json& op : Scenario::drawsOf(d, "sprite")) {
-            if (op["x"].num() != x || op["y"].num() != y) continue;
+            if (op["x"].get<double>() != x || op["y"].get<double>() != y) continue;
             drewSprite = true;
-            EXPECT_EQ(op["tint"].str(), kDim) << op["sprite"].str();
+            EXPECT_EQ(op["tint"].get<std::string>(), kDim) << op["sprite"].get<std::string>();
         }
         EXPECT_TRUE(drewSprite);
         // The buttons stand by their top-left corner, the upgrade control by its centre.

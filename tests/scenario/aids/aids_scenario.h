@@ -14,7 +14,7 @@ using testing_support::Scenario;
 // The texts drawn in the last frame.
 inline std::vector<std::string> textsOf(const Json& d) {
     std::vector<std::string> out;
-    for (const Json& t : Scenario::drawsOf(d, "text")) out.push_back(t["text"].str());
+    for (const Json& t : Scenario::drawsOf(d, "text")) out.push_back(t["text"].get<std::string>());
     return out;
 }
 
@@ -27,23 +27,24 @@ inline bool drew(const Json& d, const std::string& text) {
 inline std::vector<Json> spritesAt(const Json& d, const std::string& sprite, double x, double y) {
     std::vector<Json> out;
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == sprite && op["x"].num() == x && op["y"].num() == y)
+        if (op["sprite"].get<std::string>() == sprite && op["x"].get<double>() == x &&
+            op["y"].get<double>() == y)
             out.push_back(op);
     return out;
 }
 
 inline const Json& controller(const Json& d) {
-    for (const Json& e : d["entities"].arr())
-        if (e["kind"].str().rfind("controller_", 0) == 0) return e;
+    for (const Json& e : d["entities"].get_ref<const Json::array_t&>())
+        if (e["kind"].get<std::string>().rfind("controller_", 0) == 0) return e;
     throw std::runtime_error("no controller in the dump");
 }
 
 inline double money(const Json& d) {
-    return controller(d)["fields"]["money"].num();
+    return controller(d)["fields"]["money"].get<double>();
 }
 
 inline double selection(const Json& d) {
-    return controller(d)["fields"]["ii_select"].num();
+    return controller(d)["fields"]["ii_select"].get<double>();
 }
 
 inline double count(const Json& d, const std::string& kind) {

@@ -21,13 +21,13 @@ TEST(GameOverBanner, ShowsWithTheWaveFromTheLastLifeToTheRestart) {
     while (bannerFrames < 40) {
         s.run("step 1\n");
         d = s.dump();
-        if (d["screen"].str() != "rm_medium2") break;
+        if (d["screen"].get<std::string>() != "rm_medium2") break;
         ASSERT_TRUE(drew(d, "Game over")) << "frame " << bannerFrames;
         ++bannerFrames;
     }
     // The game's own 30 frames of delay: the frame that took the last life, then 29 more.
     EXPECT_EQ(bannerFrames, 30);
-    EXPECT_EQ(d["screen"].str(), "rm_title2");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_title2");
     EXPECT_FALSE(drew(d, "Game over"));
 }
 

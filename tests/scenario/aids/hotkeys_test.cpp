@@ -31,15 +31,15 @@ TEST(Hotkeys, EachDigitBuysItsKindAtThePointerWhenAffordable) {
         Json d = s.dump();
         auto made = Scenario::entitiesOf(d, k.kind);
         ASSERT_EQ(made.size(), 1u);
-        EXPECT_EQ(made[0]["fields"]["active"].num(), 0);
-        EXPECT_EQ(made[0]["x"].num(), 280);
-        EXPECT_EQ(made[0]["y"].num(), 220);
+        EXPECT_EQ(made[0]["fields"]["active"].get<double>(), 0);
+        EXPECT_EQ(made[0]["x"].get<double>(), 280);
+        EXPECT_EQ(made[0]["y"].get<double>(), 220);
         EXPECT_EQ(count(d, "not"), 0);
         // Paid only when a click sets it down.
         EXPECT_EQ(money(d), k.price);
         s.run("step 2\nclick\n");
         d = s.dump();
-        EXPECT_EQ(Scenario::firstOf(d, k.kind)->operator[]("fields")["active"].num(), 1);
+        EXPECT_EQ(Scenario::firstOf(d, k.kind)->operator[]("fields")["active"].get<double>(), 1);
         EXPECT_EQ(money(d), 0);
     }
 }
@@ -98,13 +98,13 @@ TEST(Hotkeys, KeysForTheSelectedTurret) {
             EXPECT_EQ(cannon, nullptr);
         } else {
             ASSERT_NE(cannon, nullptr);
-            EXPECT_EQ((*cannon)["fields"]["level"].num(), c.level);
+            EXPECT_EQ((*cannon)["fields"]["level"].get<double>(), c.level);
         }
         EXPECT_EQ(money(d), c.money);
         EXPECT_EQ(selection(d) != -4, c.selected);
         bool cancelled = false;
         for (const Json& e : Scenario::eventsOf(d, "sound"))
-            cancelled = cancelled || e["sound"].str() == "turret_cancel";
+            cancelled = cancelled || e["sound"].get<std::string>() == "turret_cancel";
         EXPECT_EQ(cancelled, c.cancelSound);
         EXPECT_EQ(count(d, "freezing_cannon"), 0);
     }
@@ -126,7 +126,7 @@ TEST(Hotkeys, KeysDoNothingOffTheBattlefield) {
     s.run("key 1\nkey u\nkey s\nkey escape\nkey t\nkey f\nstep 1\n");
     const Json after = s.dump();
     EXPECT_EQ(after["entities"].size(), before["entities"].size());
-    EXPECT_EQ(after["screen"].str(), "rm_title2");
+    EXPECT_EQ(after["screen"].get<std::string>(), "rm_title2");
 }
 
 }  // namespace

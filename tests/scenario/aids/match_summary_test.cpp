@@ -41,7 +41,7 @@ TEST(MatchSummary, TheTitleSumsUpTheMatchThatEnded) {
         Scenario s({.screen = c.screen});
         s.run(c.play);
         Json d = s.dump();
-        ASSERT_EQ(d["screen"].str(), "rm_title2");
+        ASSERT_EQ(d["screen"].get<std::string>(), "rm_title2");
         for (const auto& l : c.shown) EXPECT_TRUE(drew(d, l)) << l;
         for (const auto& l : c.notShown) EXPECT_FALSE(drew(d, l)) << l;
         // It stays until a press after its first second, which puts it away.
@@ -68,7 +68,7 @@ TEST(MatchSummary, OnlyAFreshPressAfterItsFirstSecondPutsItAway) {
     for (int i = 0; i < 100 && titleFrames < 59; ++i) {
         s.run("key space\nstep 1\n");
         const Json d = s.dump();
-        if (d["screen"].str() != "rm_title2") continue;
+        if (d["screen"].get<std::string>() != "rm_title2") continue;
         ++titleFrames;
         ASSERT_TRUE(summarised(d)) << "title frame " << titleFrames;
     }

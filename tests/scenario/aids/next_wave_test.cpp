@@ -9,7 +9,7 @@ using namespace aids_test;
 
 Json buttonSprite(const Json& d) {
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == "spr_btn_nextwave") return op;
+        if (op["sprite"].get<std::string>() == "spr_btn_nextwave") return op;
     throw std::runtime_error("the next-wave button was not drawn");
 }
 
@@ -34,8 +34,8 @@ TEST(NextWave, HoverTellsTheNextWaveAndTheEarlyCall) {
         const std::vector<std::string> texts = textsOf(d);
         for (const std::string& l : c.lines)
             EXPECT_EQ(std::count(texts.begin(), texts.end(), l), 1) << l;
-        EXPECT_EQ(buttonSprite(d)["xscale"].num(), 1.08) << "hovered look";
-        EXPECT_EQ(buttonSprite(d)["tint"].str(), "#ffffff");
+        EXPECT_EQ(buttonSprite(d)["xscale"].get<double>(), 1.08) << "hovered look";
+        EXPECT_EQ(buttonSprite(d)["tint"].get<std::string>(), "#ffffff");
     }
 }
 
@@ -45,12 +45,12 @@ TEST(NextWave, WhileAndroidsAreToComeTheCallIsShownRefused) {
     Json d = s.dump();
     EXPECT_TRUE(drew(d, "No early call: 2 androids still to come"));
     EXPECT_TRUE(drew(d, "Wave 2 in 39 s"));
-    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#8c8c8c");
-    EXPECT_EQ(buttonSprite(d)["xscale"].num(), 1);
+    EXPECT_EQ(buttonSprite(d)["tint"].get<std::string>(), "#8c8c8c");
+    EXPECT_EQ(buttonSprite(d)["xscale"].get<double>(), 1);
     // Off the button: dimmed still, and no tooltip.
     s.run("pointer 280 300\nstep 1\n");
     d = s.dump();
-    EXPECT_EQ(buttonSprite(d)["tint"].str(), "#8c8c8c");
+    EXPECT_EQ(buttonSprite(d)["tint"].get<std::string>(), "#8c8c8c");
     EXPECT_FALSE(drew(d, "Wave 2 in 39 s"));
 }
 

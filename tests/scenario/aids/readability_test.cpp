@@ -14,7 +14,8 @@ constexpr const char* kFree = "280 220";
 
 int badges(const Json& d) {
     int n = 0;
-    for (const Json& op : Scenario::drawsOf(d, "sprite")) n += op["sprite"].str() == "spr_not";
+    for (const Json& op : Scenario::drawsOf(d, "sprite"))
+        n += op["sprite"].get<std::string>() == "spr_not";
     return n;
 }
 
@@ -27,15 +28,16 @@ TEST(Readability, EveryKindShowsTheBadgeWhileBlockedAndKeepsItsTint) {
         s.run(std::string("create ") + kind + " " + kOnRoad + "\nset " + kind +
               ".active 0\npointer " + kOnRoad + "\nstep 3\n");
         Json d = s.dump();
-        ASSERT_EQ(Scenario::firstOf(d, kind)->operator[]("fields")["coll_path"].num(), 1);
+        ASSERT_EQ(Scenario::firstOf(d, kind)->operator[]("fields")["coll_path"].get<double>(), 1);
         EXPECT_EQ(badges(d), 1);
         bool red = false;
         for (const Json& op : Scenario::drawsOf(d, "sprite"))
-            red = red || (op["tint"].str() == "#ff0000" && op["alpha"].num() == 0.75);
+            red = red ||
+                  (op["tint"].get<std::string>() == "#ff0000" && op["alpha"].get<double>() == 0.75);
         EXPECT_TRUE(red) << "the red tint stays";
         s.run(std::string("pointer ") + kFree + "\nstep 3\n");
         d = s.dump();
-        ASSERT_EQ(Scenario::firstOf(d, kind)->operator[]("fields")["coll_path"].num(), 0);
+        ASSERT_EQ(Scenario::firstOf(d, kind)->operator[]("fields")["coll_path"].get<double>(), 0);
         EXPECT_EQ(badges(d), 0);
     }
 }
@@ -59,13 +61,14 @@ TEST(Readability, TextsOverTheBattlefieldAreOutlinedTheSpriteFontHasItsOwn) {
             const std::vector<Json> texts = Scenario::drawsOf(d, "text");
             const Json* found = nullptr;
             for (const Json& t : texts)
-                if (t["text"].str() == w.text && t["font"].str() == w.font && t["x"].num() == w.x &&
-                    t["y"].num() == w.y)
+                if (t["text"].get<std::string>() == w.text &&
+                    t["font"].get<std::string>() == w.font && t["x"].get<double>() == w.x &&
+                    t["y"].get<double>() == w.y)
                     found = &t;
             ASSERT_NE(found, nullptr);
-            EXPECT_EQ(found->has("outline"), w.outlined);
+            EXPECT_EQ(found->contains("outline"), w.outlined);
             if (w.outlined) {
-                EXPECT_EQ((*found)["outline"].str(), "#000000");
+                EXPECT_EQ((*found)["outline"].get<std::string>(), "#000000");
             }
         }
     }
@@ -79,12 +82,12 @@ TEST(Readability, AToastsDarkTextOnItsLightPanelHasNoOutline) {
         s.run(std::string("create piercing_cannon 300 200\ncreate ") + toast + " 16 400\nstep 1\n");
         int onToast = 0, outlined = 0;
         for (const Json& t : Scenario::drawsOf(s.dump(), "text")) {
-            const std::string font = t["font"].str();
+            const std::string font = t["font"].get<std::string>();
             if (font == "fnt_achpopup" || font == "fnt_achpopup2") {
                 ++onToast;
-                EXPECT_FALSE(t.has("outline")) << t["text"].str();
+                EXPECT_FALSE(t.contains("outline")) << t["text"].get<std::string>();
             } else if (font != "spritefont") {
-                outlined += t.has("outline");
+                outlined += t.contains("outline");
             }
         }
         EXPECT_EQ(onToast, 2) << "the heading and the title";
@@ -97,7 +100,7 @@ TEST(Readability, TheTitleScreenIsLeftAsItIs) {
     s.run("step 1\n");
     auto texts = Scenario::drawsOf(s.dump(), "text");
     ASSERT_FALSE(texts.empty());
-    for (const Json& t : texts) EXPECT_FALSE(t.has("outline")) << t["text"].str();
+    for (const Json& t : texts) EXPECT_FALSE(t.contains("outline")) << t["text"].get<std::string>();
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ struct Crowd {
                   "\ncreate android_easy 0 88\nstep 40\n");
         }
         auto androids = Scenario::entitiesOf(s.dump(), "android_easy");
-        first = androids[0]["id"].num();
-        strongest = androids[1]["id"].num();
-        last = androids[2]["id"].num();
+        first = androids[0]["id"].get<double>();
+        strongest = androids[1]["id"].get<double>();
+        last = androids[2]["id"].get<double>();
     }
     Json turret() { return *Scenario::firstOf(s.dump(), "piercing_cannon"); }
 };
@@ -42,36 +42,37 @@ TEST(Targeting, EachChoiceAimsAtItsEnemyOfTheCrowd) {
         Crowd crowd;
         crowd.s.run(std::string("set piercing_cannon.targeting ") + c.choice + "\nstep 1\n");
         Json t = crowd.turret();
-        EXPECT_EQ(t["fields"]["target"].num(), crowd.*c.expected);
-        EXPECT_EQ(t["fields"]["targeting"].str(), c.choice);
+        EXPECT_EQ(t["fields"]["target"].get<double>(), crowd.*c.expected);
+        EXPECT_EQ(t["fields"]["targeting"].get<std::string>(), c.choice);
     }
 }
 
 TEST(Targeting, NearestKeepsItsTargetAsTheTurretsAlwaysHave) {
     Crowd crowd;
-    const double kept = crowd.turret()["fields"]["target"].num();
-    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "nearest");
+    const double kept = crowd.turret()["fields"]["target"].get<double>();
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].get<std::string>(), "nearest");
     crowd.s.run("step 60\n");
-    EXPECT_EQ(crowd.turret()["fields"]["target"].num(), kept);
+    EXPECT_EQ(crowd.turret()["fields"]["target"].get<double>(), kept);
 }
 
 TEST(Targeting, TheKeyAndTheControlStepThroughTheChoices) {
     Crowd crowd;
     crowd.s.run("key t\nstep 1\n");
-    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "first");
-    EXPECT_EQ(crowd.turret()["fields"]["target"].num(), crowd.first);
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].get<std::string>(), "first");
+    EXPECT_EQ(crowd.turret()["fields"]["target"].get<double>(), crowd.first);
     // The control between the upgrade and sell buttons; its click keeps the selection.
     const Json shown = crowd.s.dump();
     const Json* up = Scenario::firstOf(shown, "upgrade");
     const Json* sell = Scenario::firstOf(shown, "sell");
     ASSERT_TRUE(up && sell);
-    const double x = ((*up)["x"].num() + (*sell)["x"].num()) / 2, y = (*up)["y"].num();
+    const double x = ((*up)["x"].get<double>() + (*sell)["x"].get<double>()) / 2,
+                 y = (*up)["y"].get<double>();
     crowd.s.run("pointer " + std::to_string(x) + " " + std::to_string(y) + "\nclick\n");
     Json d = crowd.s.dump();
-    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "strongest");
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].get<std::string>(), "strongest");
     EXPECT_NE(selection(d), -4);
     crowd.s.run("click\nkey t\nstep 1\n");
-    EXPECT_EQ(crowd.turret()["fields"]["targeting"].str(), "nearest");
+    EXPECT_EQ(crowd.turret()["fields"]["targeting"].get<std::string>(), "nearest");
 }
 
 TEST(Targeting, AnAircraftCountsForFirstOnlyWhileNoAndroidIsInRange) {
@@ -81,14 +82,14 @@ TEST(Targeting, AnAircraftCountsForFirstOnlyWhileNoAndroidIsInRange) {
         "set piercing_cannon.difference 0\nset piercing_cannon.targeting first\n"
         "set controller.hax 1000\ncreate aircraft 300 150\nstep 1\n");
     Json d = s.dump();
-    const double aircraft = Scenario::firstOf(d, "aircraft")->operator[]("id").num();
-    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["target"].num(),
+    const double aircraft = Scenario::firstOf(d, "aircraft")->operator[]("id").get<double>();
+    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["target"].get<double>(),
               aircraft);
     // An android walks into range: the road's first takes over.
     s.run("set piercing_cannon.range 2000\ncreate android_easy 0 88\nstep 1\n");
     d = s.dump();
-    const double android = Scenario::firstOf(d, "android_easy")->operator[]("id").num();
-    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["target"].num(),
+    const double android = Scenario::firstOf(d, "android_easy")->operator[]("id").get<double>();
+    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["target"].get<double>(),
               android);
 }
 
@@ -100,7 +101,10 @@ TEST(Targeting, TheChoiceIsSavedAndLoadedWithTheMatch) {
         "pointer @load\nstep 1\nclick\n");
     Json d = s.dump();
     ASSERT_EQ(Scenario::eventsOf(d, "snapshot").size(), 2u);
-    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("fields")["targeting"].str(),
+    EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")
+                  ->
+                  operator[]("fields")["targeting"]
+                  .get<std::string>(),
               "strongest");
 }
 

@@ -70,7 +70,8 @@ TEST(Tooltips, APlacedTurretShowsItsRangeAndFiguresAtItsLevel) {
             "  Range 149 > 159", "  Shot every 0.9 s > 0.8 s", "  Slows 67% for 2 s", "Sell $105"});
     bool range = false;
     for (const Json& c : Scenario::drawsOf(d, "circle"))
-        range = range || (c["x"].num() == 300 && c["r"].num() == 149 && c["alpha"].num() == 0.5);
+        range = range || (c["x"].get<double>() == 300 && c["r"].get<double>() == 149 &&
+                          c["alpha"].get<double>() == 0.5);
     EXPECT_TRUE(range);
 }
 

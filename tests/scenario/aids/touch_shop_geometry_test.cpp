@@ -20,16 +20,17 @@ struct Rect {
 
 // Where a sprite op lands on the screen, from the manifest's size and origin.
 Rect drawnRect(const Json& op) {
-    const tr::SpriteInfo& s = tr::sprites().info(tr::spriteId(op["sprite"].str()));
-    const double sx = op["xscale"].num(), sy = op["yscale"].num();
-    const double l = op["x"].num() - s.originX * sx, t = op["y"].num() - s.originY * sy;
+    const tr::SpriteInfo& s = tr::sprites().info(tr::spriteId(op["sprite"].get<std::string>()));
+    const double sx = op["xscale"].get<double>(), sy = op["yscale"].get<double>();
+    const double l = op["x"].get<double>() - s.originX * sx,
+                 t = op["y"].get<double>() - s.originY * sy;
     return {l, t, l + s.width * sx, t + s.height * sy};
 }
 
 // An entity's tap area: its sprite's hit box around its position.
 Rect hitRect(const Json& e) {
-    const tr::SpriteInfo& s = tr::sprites().info(tr::spriteId(e["sprite"].str()));
-    const double l = e["x"].num() - s.originX, t = e["y"].num() - s.originY;
+    const tr::SpriteInfo& s = tr::sprites().info(tr::spriteId(e["sprite"].get<std::string>()));
+    const double l = e["x"].get<double>() - s.originX, t = e["y"].get<double>() - s.originY;
     return {l + s.boxLeft, t + s.boxTop, l + s.boxRight + 1, t + s.boxBottom + 1};
 }
 
@@ -55,8 +56,8 @@ TEST(TouchShopGeometry, EachPlateLiesUnderItsBodyAndIsItsTapArea) {
             Json d = s.dump();
             const Json* button = Scenario::firstOf(d, kind);
             ASSERT_NE(button, nullptr);
-            const double x = (*button)["x"].num(), y = (*button)["y"].num();
-            auto plates = spritesAt(d, (*button)["sprite"].str(), x, y);
+            const double x = (*button)["x"].get<double>(), y = (*button)["y"].get<double>();
+            auto plates = spritesAt(d, (*button)["sprite"].get<std::string>(), x, y);
             auto bodies = spritesAt(d, body, x, y);
             ASSERT_EQ(plates.size(), 1u) << "one plate, nothing beside it";
             ASSERT_EQ(bodies.size(), 1u);
@@ -98,13 +99,14 @@ TEST(TouchShopGeometry, TheToggleFramesItsBodiesBesideItsLabel) {
     Json d = s.dump();
     const Json* toggle = Scenario::firstOf(d, "objBuy");
     ASSERT_NE(toggle, nullptr);
-    auto own = spritesAt(d, "spr_buy", (*toggle)["x"].num(), (*toggle)["y"].num());
+    auto own = spritesAt(d, "spr_buy", (*toggle)["x"].get<double>(), (*toggle)["y"].get<double>());
     ASSERT_EQ(own.size(), 1u);
     const Rect panel = drawnRect(own[0]);
     double bodiesTop = panel.bottom;
     for (const auto& [kind, body] : kShop) {
         for (const Json& op : Scenario::drawsOf(d, "sprite")) {
-            if (op["sprite"].str() != body || op["xscale"].num() != 1) continue;
+            if (op["sprite"].get<std::string>() != body || op["xscale"].get<double>() != 1)
+                continue;
             const Rect r = drawnRect(op);
             EXPECT_TRUE(panel.holds(r)) << body;
             bodiesTop = std::min(bodiesTop, r.top);

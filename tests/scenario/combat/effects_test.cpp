@@ -53,18 +53,18 @@ TEST(DamageNumber, RisesAPixelAFrameAndFadesInRed) {
     Json d = s.dump();
     const Json* n = Scenario::firstOf(d, "number");
     ASSERT_NE(n, nullptr);
-    EXPECT_DOUBLE_EQ((*n)["y"].num(), 150);
-    EXPECT_NEAR((*n)["alpha"].num(), 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ((*n)["y"].get<double>(), 150);
+    EXPECT_NEAR((*n)["alpha"].get<double>(), 0.5, 1e-9);
     bool drawn = false;
     for (const Json& t : Scenario::drawsOf(d, "text")) {
-        if (t["text"].str() != "14") continue;
+        if (t["text"].get<std::string>() != "14") continue;
         drawn = true;
-        EXPECT_EQ(t["font"].str(), "fnt_hit");
-        EXPECT_EQ(t["color"].str(), "#ff0000");
-        EXPECT_EQ(t["halign"].str(), "left");
-        EXPECT_NEAR(t["alpha"].num(), 0.5, 1e-9);
-        EXPECT_DOUBLE_EQ(t["x"].num(), 100);
-        EXPECT_DOUBLE_EQ(t["y"].num(), 150);
+        EXPECT_EQ(t["font"].get<std::string>(), "fnt_hit");
+        EXPECT_EQ(t["color"].get<std::string>(), "#ff0000");
+        EXPECT_EQ(t["halign"].get<std::string>(), "left");
+        EXPECT_NEAR(t["alpha"].get<double>(), 0.5, 1e-9);
+        EXPECT_DOUBLE_EQ(t["x"].get<double>(), 100);
+        EXPECT_DOUBLE_EQ(t["y"].get<double>(), 150);
     }
     EXPECT_TRUE(drawn);
 }
@@ -76,11 +76,11 @@ TEST(DamageNumber, ABigHitShowsInABigFontButPoisonAlwaysSmallAndGreen) {
         "create number_posion 300 200\nset number_posion.damage 700\nstep 1");
     int seen = 0;
     for (const Json& t : Scenario::drawsOf(s.dump(), "text")) {
-        if (t["text"].str() != "700") continue;
+        if (t["text"].get<std::string>() != "700") continue;
         ++seen;
-        bool poison = t["x"].num() == 300;
-        EXPECT_EQ(t["font"].str(), poison ? "fnt_hit" : "fnt_hit10");
-        EXPECT_EQ(t["color"].str(), poison ? "#008000" : "#ff0000");
+        bool poison = t["x"].get<double>() == 300;
+        EXPECT_EQ(t["font"].get<std::string>(), poison ? "fnt_hit" : "fnt_hit10");
+        EXPECT_EQ(t["color"].get<std::string>(), poison ? "#008000" : "#ff0000");
     }
     EXPECT_EQ(seen, 2);
 }
@@ -93,20 +93,21 @@ TEST(Explosions, EachHasItsOwnEvenSizeAndLeavesAScorchMark) {
     auto booms = Scenario::entitiesOf(d, "explosion");
     ASSERT_EQ(booms.size(), 2u);
     for (const Json& b : booms) {
-        EXPECT_DOUBLE_EQ(b["xscale"].num(), b["yscale"].num());
-        EXPECT_GE(b["xscale"].num(), 1);
-        EXPECT_LT(b["xscale"].num(), 1.5);
+        EXPECT_DOUBLE_EQ(b["xscale"].get<double>(), b["yscale"].get<double>());
+        EXPECT_GE(b["xscale"].get<double>(), 1);
+        EXPECT_LT(b["xscale"].get<double>(), 1.5);
     }
-    EXPECT_NE(booms[0]["xscale"].num(), booms[1]["xscale"].num());
+    EXPECT_NE(booms[0]["xscale"].get<double>(), booms[1]["xscale"].get<double>());
     auto marks = Scenario::entitiesOf(d, "mark_big");
     ASSERT_EQ(marks.size(), 2u);
     for (const Json& m : marks) {
-        EXPECT_DOUBLE_EQ(m["x"].num(), 300);
-        EXPECT_DOUBLE_EQ(m["xscale"].num(), 1);  // whatever the size of its explosion
-        EXPECT_NEAR(m["alpha"].num(), 1 - 0.0025, 1e-9);
+        EXPECT_DOUBLE_EQ(m["x"].get<double>(), 300);
+        EXPECT_DOUBLE_EQ(m["xscale"].get<double>(), 1);  // whatever the size of its explosion
+        EXPECT_NEAR(m["alpha"].get<double>(), 1 - 0.0025, 1e-9);
     }
     // The plain explosion is silent; the scorch marks outlast the explosions.
-    for (const Json& e : Scenario::eventsOf(d, "sound")) EXPECT_NE(e["op"].str(), "play");
+    for (const Json& e : Scenario::eventsOf(d, "sound"))
+        EXPECT_NE(e["op"].get<std::string>(), "play");
     s.run("step 20");
     Json later = s.dump();
     EXPECT_EQ(countOf(later, "explosion"), 0);
@@ -119,7 +120,7 @@ TEST(Explosions, TheBigOnePlaysItsSoundOnce) {
     s.run("create explosion2 300 300\nstep 1");
     std::vector<std::string> played;
     for (const Json& e : Scenario::eventsOf(s.dump(), "sound"))
-        if (e["op"].str() == "play") played.push_back(e["sound"].str());
+        if (e["op"].get<std::string>() == "play") played.push_back(e["sound"].get<std::string>());
     EXPECT_EQ(played, std::vector<std::string>{"sndExplosion2"});
 }
 
@@ -129,8 +130,8 @@ TEST(Markers, SlowMarkerRisesTwoPixelsAFrame) {
     Json d = s.dump();
     const Json* m = Scenario::firstOf(d, "slowed");
     ASSERT_NE(m, nullptr);
-    EXPECT_DOUBLE_EQ((*m)["y"].num(), 180);
-    EXPECT_NEAR((*m)["alpha"].num(), 1 - 10 * 0.015, 1e-9);
+    EXPECT_DOUBLE_EQ((*m)["y"].get<double>(), 180);
+    EXPECT_NEAR((*m)["alpha"].get<double>(), 1 - 10 * 0.015, 1e-9);
 }
 
 TEST(Markers, FrostFlakesLieStillWithARandomShapeAndTurn) {
@@ -141,15 +142,15 @@ TEST(Markers, FrostFlakesLieStillWithARandomShapeAndTurn) {
     ASSERT_EQ(flakes.size(), 12u);
     bool differ = false;
     for (const Json& f : flakes) {
-        double frame = f["frame"].num();
+        double frame = f["frame"].get<double>();
         EXPECT_EQ(frame, std::floor(frame));
         EXPECT_GE(frame, 0);
         EXPECT_LT(frame, 3);
-        EXPECT_GE(f["angle"].num(), 0);
-        EXPECT_LT(f["angle"].num(), 360);
-        EXPECT_DOUBLE_EQ(f["x"].num(), 200);
-        EXPECT_DOUBLE_EQ(f["y"].num(), 200);
-        differ = differ || f["angle"].num() != flakes[0]["angle"].num();
+        EXPECT_GE(f["angle"].get<double>(), 0);
+        EXPECT_LT(f["angle"].get<double>(), 360);
+        EXPECT_DOUBLE_EQ(f["x"].get<double>(), 200);
+        EXPECT_DOUBLE_EQ(f["y"].get<double>(), 200);
+        differ = differ || f["angle"].get<double>() != flakes[0]["angle"].get<double>();
     }
     EXPECT_TRUE(differ);
 }
@@ -166,16 +167,16 @@ TEST(Scenery, RocksKeepTheirShapeAndMistDriftsOffForever) {
     auto rocksLater = Scenario::entitiesOf(later, "rock");
     ASSERT_EQ(rocksLater.size(), rocks.size());
     for (size_t i = 0; i < rocks.size(); ++i) {
-        EXPECT_LT(rocks[i]["frame"].num(), 3);
-        EXPECT_EQ(rocksLater[i]["frame"].num(), rocks[i]["frame"].num());
+        EXPECT_LT(rocks[i]["frame"].get<double>(), 3);
+        EXPECT_EQ(rocksLater[i]["frame"].get<double>(), rocks[i]["frame"].get<double>());
     }
     // 2000 frames at half a pixel a frame is 1000 pixels: every mist is off the screen by now.
     auto mistsLater = Scenario::entitiesOf(later, "mist");
     ASSERT_EQ(mistsLater.size(), mists.size());
     for (size_t i = 0; i < mists.size(); ++i) {
-        EXPECT_DOUBLE_EQ(mistsLater[i]["speed"].num(), 0.5);
-        double moved = std::hypot(mistsLater[i]["x"].num() - mists[i]["x"].num(),
-                                  mistsLater[i]["y"].num() - mists[i]["y"].num());
+        EXPECT_DOUBLE_EQ(mistsLater[i]["speed"].get<double>(), 0.5);
+        double moved = std::hypot(mistsLater[i]["x"].get<double>() - mists[i]["x"].get<double>(),
+                                  mistsLater[i]["y"].get<double>() - mists[i]["y"].get<double>());
         EXPECT_NEAR(moved, 1000, 1e-6);
     }
 }
@@ -187,9 +188,10 @@ TEST(Scenery, OnlyTheWinterFieldIsWashedWhite) {
         s.run("step 1");
         bool wash = false;
         for (const Json& r : Scenario::drawsOf(s.dump(), "rect"))
-            wash = wash || (r["x1"].num() == 0 && r["y1"].num() == 0 && r["x2"].num() == 800 &&
-                            r["y2"].num() == 480 && r["color"].str() == "#ffffff" &&
-                            std::abs(r["alpha"].num() - 0.2) < 1e-9);
+            wash = wash || (r["x1"].get<double>() == 0 && r["y1"].get<double>() == 0 &&
+                            r["x2"].get<double>() == 800 && r["y2"].get<double>() == 480 &&
+                            r["color"].get<std::string>() == "#ffffff" &&
+                            std::abs(r["alpha"].get<double>() - 0.2) < 1e-9);
         EXPECT_EQ(wash, std::string(screen) == "rm_hard3");
     }
 }

@@ -62,7 +62,7 @@ const char* kAllEffects[] = {"number",     "piercing_e", "freezing_e", "stun_e",
 std::vector<std::string> soundsPlayed(const Json& dump) {
     std::vector<std::string> out;
     for (const Json& e : Scenario::eventsOf(dump, "sound"))
-        if (e["op"].str() == "play") out.push_back(e["sound"].str());
+        if (e["op"].get<std::string>() == "play") out.push_back(e["sound"].get<std::string>());
     return out;
 }
 
@@ -90,15 +90,15 @@ TEST(ShotHit, EachKindDamagesMarksAndShowsItsHit) {
             const Json* a = Scenario::firstOf(d, "android_easy");
             ASSERT_NE(a, nullptr);
             const Json& f = (*a)["fields"];
-            EXPECT_DOUBLE_EQ(f["hp"].num(), 7 - 5);
-            EXPECT_DOUBLE_EQ(f["ringle"].num(), 90 + 180);
-            EXPECT_DOUBLE_EQ(f["frozen"].num(), c.frozen);
-            EXPECT_DOUBLE_EQ(f["stuned"].num(), c.stuned);
-            EXPECT_DOUBLE_EQ(f["overtime"].num(), c.overtime);
+            EXPECT_DOUBLE_EQ(f["hp"].get<double>(), 7 - 5);
+            EXPECT_DOUBLE_EQ(f["ringle"].get<double>(), 90 + 180);
+            EXPECT_DOUBLE_EQ(f["frozen"].get<double>(), c.frozen);
+            EXPECT_DOUBLE_EQ(f["stuned"].get<double>(), c.stuned);
+            EXPECT_DOUBLE_EQ(f["overtime"].get<double>(), c.overtime);
             if (c.timer0 > 0)
-                EXPECT_DOUBLE_EQ((*a)["timers"]["0"].num(), c.timer0);
+                EXPECT_DOUBLE_EQ((*a)["timers"]["0"].get<double>(), c.timer0);
             else
-                EXPECT_FALSE((*a)["timers"].has("0"));
+                EXPECT_FALSE((*a)["timers"].contains("0"));
 
             bool shown = graphics == 1 || !c.gated;
             std::map<std::string, int> expected;
@@ -108,14 +108,16 @@ TEST(ShotHit, EachKindDamagesMarksAndShowsItsHit) {
             if (shown) {
                 // Created in the kind's order; the number sits 10 px above the shot.
                 std::vector<std::string> order;
-                for (const Json& e : d["entities"].arr())
-                    if (expected.count(e["kind"].str())) order.push_back(e["kind"].str());
+                for (const Json& e : d["entities"].get_ref<const Json::array_t&>())
+                    if (expected.count(e["kind"].get<std::string>()))
+                        order.push_back(e["kind"].get<std::string>());
                 EXPECT_EQ(order, std::vector<std::string>(c.effects.begin(), c.effects.end()));
                 const Json* n = Scenario::firstOf(d, "number");
                 ASSERT_NE(n, nullptr);
-                EXPECT_DOUBLE_EQ((*n)["fields"]["damage"].num(), 5);
-                EXPECT_DOUBLE_EQ((*n)["x"].num(), kSpotX);
-                EXPECT_DOUBLE_EQ((*n)["y"].num(), kSpotY - 10);  // made after this frame's motion
+                EXPECT_DOUBLE_EQ((*n)["fields"]["damage"].get<double>(), 5);
+                EXPECT_DOUBLE_EQ((*n)["x"].get<double>(), kSpotX);
+                EXPECT_DOUBLE_EQ((*n)["y"].get<double>(),
+                                 kSpotY - 10);  // made after this frame's motion
             }
             std::vector<std::string> hit = soundsPlayed(d);
             EXPECT_EQ(hit, c.hitSound ? std::vector<std::string>{c.hitSound}
@@ -133,11 +135,11 @@ TEST(ShotHit, MarkersStandAtTheEnemyAndFlashesTurnWithTheShot) {
     const Json* flash = Scenario::firstOf(d, "piercing_e");
     const Json* marker = Scenario::firstOf(d, "stuned");
     ASSERT_TRUE(a && flash && marker);
-    EXPECT_DOUBLE_EQ((*flash)["x"].num(), kSpotX + 6);
-    EXPECT_DOUBLE_EQ((*flash)["angle"].num(), 180);  // the piercing shot faces its flight
-    EXPECT_DOUBLE_EQ((*marker)["x"].num(), (*a)["x"].num());
-    EXPECT_DOUBLE_EQ((*marker)["y"].num(), (*a)["y"].num());
-    EXPECT_DOUBLE_EQ(Scenario::firstOf(d, "stun_e")->operator[]("angle").num(), 0);
+    EXPECT_DOUBLE_EQ((*flash)["x"].get<double>(), kSpotX + 6);
+    EXPECT_DOUBLE_EQ((*flash)["angle"].get<double>(), 180);  // the piercing shot faces its flight
+    EXPECT_DOUBLE_EQ((*marker)["x"].get<double>(), (*a)["x"].get<double>());
+    EXPECT_DOUBLE_EQ((*marker)["y"].get<double>(), (*a)["y"].get<double>());
+    EXPECT_DOUBLE_EQ(Scenario::firstOf(d, "stun_e")->operator[]("angle").get<double>(), 0);
 }
 
 TEST(ShotHit, AShotTouchingTwoEnemiesHitsOnlyTheFirst) {
@@ -147,8 +149,8 @@ TEST(ShotHit, AShotTouchingTwoEnemiesHitsOnlyTheFirst) {
         s.run(androidAt(kSpot) + androidAt(kSpot) + shotAt(c.kind, kSpotX, kSpotY, 5) + "step 1");
         auto androids = Scenario::entitiesOf(s.dump(), "android_easy");
         ASSERT_EQ(androids.size(), 2u);
-        EXPECT_DOUBLE_EQ(androids[0]["fields"]["hp"].num(), 2);
-        EXPECT_DOUBLE_EQ(androids[1]["fields"]["hp"].num(), 7);
+        EXPECT_DOUBLE_EQ(androids[0]["fields"]["hp"].get<double>(), 2);
+        EXPECT_DOUBLE_EQ(androids[1]["fields"]["hp"].get<double>(), 7);
     }
 }
 
@@ -160,7 +162,8 @@ TEST(ShotHit, AnEnemyWithNoHitPointsLeftStillTakesShotsUntilItsNextUpdate) {
     EXPECT_EQ(countOf(d, "piercing") + countOf(d, "teleport") + countOf(d, "ultimate"), 0);
     EXPECT_EQ(countOf(d, "number"), 3);
     ASSERT_EQ(countOf(d, "android_easy"), 1);
-    EXPECT_DOUBLE_EQ(Scenario::firstOf(d, "android_easy")->operator[]("fields")["hp"].num(), -8);
+    EXPECT_DOUBLE_EQ(Scenario::firstOf(d, "android_easy")->operator[]("fields")["hp"].get<double>(),
+                     -8);
 }
 
 struct ExpiryCase {
@@ -186,17 +189,18 @@ TEST(ShotMiss, AMissedShotBurstsWhereItsFlightEndsWhateverTheGraphics) {
             Json before = s.dump();
             ASSERT_EQ(countOf(before, c.kind), 1);
             EXPECT_EQ(countOf(before, c.flash), 0);
-            double x = Scenario::firstOf(before, c.kind)->operator[]("x").num();
-            double y = Scenario::firstOf(before, c.kind)->operator[]("y").num();
+            double x = Scenario::firstOf(before, c.kind)->operator[]("x").get<double>();
+            double y = Scenario::firstOf(before, c.kind)->operator[]("y").get<double>();
             s.run("step 1");
             Json d = s.dump();
             EXPECT_EQ(countOf(d, c.kind), 0);
             const Json* flash = Scenario::firstOf(d, c.flash);
             ASSERT_NE(flash, nullptr);
             // The burst stands where the shot was after its last move.
-            EXPECT_NEAR((*flash)["x"].num(), x + 0.7071067811865476, 1e-9);
-            EXPECT_NEAR((*flash)["y"].num(), y - 0.7071067811865476, 1e-9);
-            EXPECT_DOUBLE_EQ((*flash)["angle"].num(), std::string(c.kind) == "piercing" ? 45 : 0);
+            EXPECT_NEAR((*flash)["x"].get<double>(), x + 0.7071067811865476, 1e-9);
+            EXPECT_NEAR((*flash)["y"].get<double>(), y - 0.7071067811865476, 1e-9);
+            EXPECT_DOUBLE_EQ((*flash)["angle"].get<double>(),
+                             std::string(c.kind) == "piercing" ? 45 : 0);
             EXPECT_EQ(countOf(d, "number"), 0);
         }
     }

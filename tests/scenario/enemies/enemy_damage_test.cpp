@@ -32,25 +32,25 @@ Json android(Scenario& s) {
 }
 
 double field(const Json& a, const char* name) {
-    return a["fields"][name].num();
+    return a["fields"][name].get<double>();
 }
 
 // The easy controller's gold.
 double money(const Json& dump) {
     const Json* c = Scenario::firstOf(dump, "controller_easy");
-    return c ? (*c)["fields"]["money"].num() : -1;
+    return c ? (*c)["fields"]["money"].get<double>() : -1;
 }
 
 // A shot at wherever the android stands now.
 std::string shotAtAndroid(Scenario& s, const std::string& kind, double damage) {
     Json a = android(s);
-    return shotAt(kind, a["x"].num(), a["y"].num(), damage);
+    return shotAt(kind, a["x"].get<double>(), a["y"].get<double>(), damage);
 }
 
 std::vector<Json> fileWrites(const Json& dump, const std::string& key) {
     std::vector<Json> out;
     for (const Json& e : Scenario::eventsOf(dump, "file"))
-        if (e["key"].str() == key) out.push_back(e);
+        if (e["key"].get<std::string>() == key) out.push_back(e);
     return out;
 }
 
@@ -62,14 +62,14 @@ TEST(SlowAndStun, ASlowHoldsForItsDurationThenTheAndroidWalksAtFullSpeed) {
           "set freezing.freeze 0.8\nset freezing.freezefor 40\nstep 2");
     Json a = android(s);
     EXPECT_DOUBLE_EQ(field(a, "frozen"), 0.8);
-    EXPECT_NEAR(a["path_speed"].num(), 0.7, 1e-12);
+    EXPECT_NEAR(a["path_speed"].get<double>(), 0.7, 1e-12);
     s.run("step 38");
     EXPECT_DOUBLE_EQ(field(android(s), "frozen"), 0.8);
     s.run("step 1");
     a = android(s);
     EXPECT_DOUBLE_EQ(field(a, "frozen"), 0);
-    EXPECT_DOUBLE_EQ(a["path_speed"].num(), 1.5);
-    EXPECT_FALSE(a["timers"].has("0"));
+    EXPECT_DOUBLE_EQ(a["path_speed"].get<double>(), 1.5);
+    EXPECT_FALSE(a["timers"].contains("0"));
 }
 
 struct OverlapCase {
@@ -103,12 +103,12 @@ TEST(SlowAndStun, TheLastHitDecidesWhenBothEnd) {
         s.run("step " + std::to_string(static_cast<int>(c.secondFor) - 1));
         a = android(s);
         EXPECT_GT(field(a, "stuned"), 0);
-        EXPECT_DOUBLE_EQ(a["path_speed"].num(), 0);  // a stun stops it, slowed or not
+        EXPECT_DOUBLE_EQ(a["path_speed"].get<double>(), 0);  // a stun stops it, slowed or not
         s.run("step 1");
         a = android(s);
         EXPECT_DOUBLE_EQ(field(a, "frozen"), 0);
         EXPECT_DOUBLE_EQ(field(a, "stuned"), 0);
-        EXPECT_DOUBLE_EQ(a["path_speed"].num(), 1.5);
+        EXPECT_DOUBLE_EQ(a["path_speed"].get<double>(), 1.5);
     }
 }
 
@@ -128,7 +128,7 @@ std::vector<Tick> watchTicks(Scenario& s, int frames) {
         Json d = s.dump();
         const Json* a = Scenario::firstOf(d, "android_easy");
         if (!a) break;
-        double now = (*a)["fields"]["hp"].num();
+        double now = (*a)["fields"]["hp"].get<double>();
         if (now != hp) ticks.push_back({f, now});
         hp = now;
     }
@@ -184,14 +184,14 @@ TEST(Poison, TicksShowGreenNumbersAndFlashesOnlyWithGraphicsOn) {
         Json d = s.dump();
         const Json* a = Scenario::firstOf(d, "android_easy");
         ASSERT_NE(a, nullptr);
-        EXPECT_DOUBLE_EQ((*a)["fields"]["hp"].num(), 96);
+        EXPECT_DOUBLE_EQ((*a)["fields"]["hp"].get<double>(), 96);
         auto numbers = Scenario::entitiesOf(d, "number_posion");
         EXPECT_EQ(numbers.size(), graphics == 1 ? 1u : 0u);
         EXPECT_EQ(countOf(d, "posion_e") - flashesBefore, graphics);
         if (!numbers.empty()) {
-            EXPECT_DOUBLE_EQ(numbers[0]["fields"]["damage"].num(), 4);
+            EXPECT_DOUBLE_EQ(numbers[0]["fields"]["damage"].get<double>(), 4);
             // Made where the android stood at the tick, before it walked on 1.5 px.
-            EXPECT_NEAR(numbers[0]["x"].num(), (*a)["x"].num() - 1.5, 1e-9);
+            EXPECT_NEAR(numbers[0]["x"].get<double>(), (*a)["x"].get<double>() - 1.5, 1e-9);
         }
     }
 }
@@ -238,15 +238,15 @@ TEST(Death, SeveralShotsInOneFrameKillOnceWithOneBountyKillAndWreck) {
     Json d = s.dump();
     EXPECT_EQ(countOf(d, "android_easy"), 0);
     EXPECT_EQ(countOf(d, "android_e"), 1);
-    EXPECT_DOUBLE_EQ(d["globals"]["soldiercounter"].num(), 1);
-    EXPECT_DOUBLE_EQ(d["globals"]["totalgold"].num(), 6);
+    EXPECT_DOUBLE_EQ(d["globals"]["soldiercounter"].get<double>(), 1);
+    EXPECT_DOUBLE_EQ(d["globals"]["totalgold"].get<double>(), 6);
     EXPECT_DOUBLE_EQ(money(d), 400 + 6);
     auto writes = fileWrites(d, "Stat6");
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0]["section"].str(), "Statistics");
-    EXPECT_DOUBLE_EQ(writes[0]["value"].num(), 6);
+    EXPECT_EQ(writes[0]["section"].get<std::string>(), "Statistics");
+    EXPECT_DOUBLE_EQ(writes[0]["value"].get<double>(), 6);
     s.run("step 5");
-    EXPECT_DOUBLE_EQ(s.dump()["globals"]["soldiercounter"].num(), 1);
+    EXPECT_DOUBLE_EQ(s.dump()["globals"]["soldiercounter"].get<double>(), 1);
 }
 
 TEST(Death, TheBountyGrowsEveryThirdWave) {
@@ -259,7 +259,7 @@ TEST(Death, TheBountyGrowsEveryThirdWave) {
               androidAt(kSpot) + "set android_easy.hp 0\nstep 1");
         Json d = s.dump();
         EXPECT_DOUBLE_EQ(money(d), bounty);
-        EXPECT_DOUBLE_EQ(d["globals"]["totalgold"].num(), bounty);
+        EXPECT_DOUBLE_EQ(d["globals"]["totalgold"].get<double>(), bounty);
     }
 }
 
@@ -276,22 +276,22 @@ TEST(Death, TheWreckFliesOnTheWayTheKillingShotWent) {
     // 260 px along the road the android walks down the x = 200 stretch; the shot flies right.
     Scenario s({.screen = "rm_easy2"});
     s.run(androidAt(260) + shotAt("piercing", 200, 124, 10, 0) + "step 1");
-    EXPECT_DOUBLE_EQ(android(s)["direction"].num(), 270);
+    EXPECT_DOUBLE_EQ(android(s)["direction"].get<double>(), 270);
     s.run("step 1");
     Json d = s.dump();
     const Json* w = Scenario::firstOf(d, "android_e");
     ASSERT_NE(w, nullptr);
-    EXPECT_DOUBLE_EQ((*w)["direction"].num(), 0);
-    EXPECT_DOUBLE_EQ((*w)["angle"].num(), 0);
-    EXPECT_NEAR((*w)["speed"].num(), 2 - 0.04, 1e-12);  // friction from its first move
-    double x = (*w)["x"].num(), y = (*w)["y"].num();
+    EXPECT_DOUBLE_EQ((*w)["direction"].get<double>(), 0);
+    EXPECT_DOUBLE_EQ((*w)["angle"].get<double>(), 0);
+    EXPECT_NEAR((*w)["speed"].get<double>(), 2 - 0.04, 1e-12);  // friction from its first move
+    double x = (*w)["x"].get<double>(), y = (*w)["y"].get<double>();
     s.run("step 10");
     Json later = s.dump();
     w = Scenario::firstOf(later, "android_e");
     ASSERT_NE(w, nullptr);
-    EXPECT_GT((*w)["x"].num(), x);
-    EXPECT_DOUBLE_EQ((*w)["y"].num(), y);
-    EXPECT_GT((*w)["angle"].num(), 0);  // it spins while it slides
+    EXPECT_GT((*w)["x"].get<double>(), x);
+    EXPECT_DOUBLE_EQ((*w)["y"].get<double>(), y);
+    EXPECT_GT((*w)["angle"].get<double>(), 0);  // it spins while it slides
 }
 
 TEST(Death, APoisonKillIsNoticedAtOnceAndTheWreckFollowsTheLastShot) {
@@ -305,7 +305,7 @@ TEST(Death, APoisonKillIsNoticedAtOnceAndTheWreckFollowsTheLastShot) {
     EXPECT_EQ(countOf(d, "android_easy"), 0);
     const Json* w = Scenario::firstOf(d, "android_e");
     ASSERT_NE(w, nullptr);
-    EXPECT_DOUBLE_EQ((*w)["direction"].num(), 90);
+    EXPECT_DOUBLE_EQ((*w)["direction"].get<double>(), 90);
 }
 
 TEST(Death, TheWreckExplodesOnlyWithGraphicsOnAndCrumblesAtItsAnimationEnd) {
@@ -317,7 +317,7 @@ TEST(Death, TheWreckExplodesOnlyWithGraphicsOnAndCrumblesAtItsAnimationEnd) {
         Json d = s.dump();
         const Json* w = Scenario::firstOf(d, "android_e");
         ASSERT_NE(w, nullptr);
-        EXPECT_DOUBLE_EQ((*w)["frame"].num(), 0.5);  // made in this frame's update
+        EXPECT_DOUBLE_EQ((*w)["frame"].get<double>(), 0.5);  // made in this frame's update
         EXPECT_EQ(countOf(d, "explosion"), graphics);
         EXPECT_EQ(countOf(d, "mark_big"), graphics);
         // 16 frames at half a frame per frame: 32 frames in all, this one included.

@@ -41,13 +41,13 @@ const std::string kEasyMatch = "set controller.hax 10\nset controller.money 0\ns
 int plays(const Json& d, const std::string& sound) {
     int n = 0;
     for (const Json& e : eventsOf(d, "sound", "play"))
-        if (e["sound"].str() == sound) ++n;
+        if (e["sound"].get<std::string>() == sound) ++n;
     return n;
 }
 
 bool drawsSprite(const Json& d, const std::string& sprite) {
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == sprite) return true;
+        if (op["sprite"].get<std::string>() == sprite) return true;
     return false;
 }
 
@@ -77,20 +77,20 @@ TEST(Raiders, RecordMotionAnimationAndEngine) {
         s.run("step 10");
         Json first = s.dump();
         Json r = entityOf(first, c.raid.kind);
-        EXPECT_NEAR(r["fields"]["hp"].num(), c.hp, 1e-9);
-        EXPECT_NEAR(r["fields"]["maxhp"].num(), c.hp, 1e-9);
-        EXPECT_EQ(r["fields"]["myspeed"].num(), c.myspeed);
+        EXPECT_NEAR(r["fields"]["hp"].get<double>(), c.hp, 1e-9);
+        EXPECT_NEAR(r["fields"]["maxhp"].get<double>(), c.hp, 1e-9);
+        EXPECT_EQ(r["fields"]["myspeed"].get<double>(), c.myspeed);
         if (c.frameAfterTen >= 0) {
-            EXPECT_NEAR(r["frame"].num(), c.frameAfterTen, 1e-9);
+            EXPECT_NEAR(r["frame"].get<double>(), c.frameAfterTen, 1e-9);
         }
         if (c.onRoad) {
-            EXPECT_EQ(r["path"].str(), "pth_easynew");
-            EXPECT_EQ(r["path_speed"].num(), c.speed);
+            EXPECT_EQ(r["path"].get<std::string>(), "pth_easynew");
+            EXPECT_EQ(r["path_speed"].get<double>(), c.speed);
         } else {
-            EXPECT_TRUE(r["path"].isNull());
-            EXPECT_EQ(r["hspeed"].num(), c.speed);
-            EXPECT_NEAR(r["x"].num(), c.raid.x + 10 * c.speed, 1e-9);
-            EXPECT_EQ(r["y"].num(), c.raid.y) << "a straight line";
+            EXPECT_TRUE(r["path"].is_null());
+            EXPECT_EQ(r["hspeed"].get<double>(), c.speed);
+            EXPECT_NEAR(r["x"].get<double>(), c.raid.x + 10 * c.speed, 1e-9);
+            EXPECT_EQ(r["y"].get<double>(), c.raid.y) << "a straight line";
         }
         s.run("step 50");
         EXPECT_EQ(plays(first, c.engine) + plays(s.dump(), c.engine), c.enginePlaysInSixty);
@@ -115,18 +115,19 @@ TEST(Raiders, FreezingAndStunningHitsShowButNeverChangeTheirSpeed) {
         for (const char* shot : {"freezing", "stun"}) {
             SCOPED_TRACE(shot);
             Json r = entityOf(s.dump(), c.raid.kind);
-            s.run(shotAt(shot, r["x"].num(), r["y"].num(), 0) +
+            s.run(shotAt(shot, r["x"].get<double>(), r["y"].get<double>(), 0) +
                   "set freezing.freeze 1\nset freezing.freezefor 60\nset stun.stunfor 60\n"
                   "step 2");
             Json d = s.dump();
             r = entityOf(d, c.raid.kind);
-            EXPECT_TRUE(r["timers"].has("0")) << "the effect is timed as on an android";
+            EXPECT_TRUE(r["timers"].contains("0")) << "the effect is timed as on an android";
             if (std::string(shot) == "stun") {
-                EXPECT_EQ(r["fields"]["stuned"].num(), c.myspeed)
+                EXPECT_EQ(r["fields"]["stuned"].get<double>(), c.myspeed)
                     << "a stun records the raider's own speed";
             }
-            EXPECT_EQ(r["fields"]["frozen"].num(), 1);
-            EXPECT_EQ(c.onRoad ? r["path_speed"].num() : r["hspeed"].num(), c.speed);
+            EXPECT_EQ(r["fields"]["frozen"].get<double>(), 1);
+            EXPECT_EQ(c.onRoad ? r["path_speed"].get<double>() : r["hspeed"].get<double>(),
+                      c.speed);
             if (c.overlay) {
                 EXPECT_TRUE(drawsSprite(d, c.overlay));
             } else {
@@ -154,11 +155,11 @@ TEST(Raiders, BountyIsTheWavePlusTheKindsAddend) {
         s.dump();
         s.run("step 1");
         Json d = s.dump();
-        EXPECT_EQ(entityOf(d, "controller_easy")["fields"]["money"].num(), c.bounty);
+        EXPECT_EQ(entityOf(d, "controller_easy")["fields"]["money"].get<double>(), c.bounty);
         EXPECT_EQ(global(d, "totalgold"), 1000 + c.bounty);
         std::vector<double> stat6;
         for (const Json& e : eventsOf(d, "file", "write"))
-            if (e["key"].str() == "Stat6") stat6.push_back(e["value"].num());
+            if (e["key"].get<std::string>() == "Stat6") stat6.push_back(e["value"].get<double>());
         EXPECT_EQ(stat6, std::vector<double>{1000 + c.bounty}) << "written in the kill's update";
     }
 }
@@ -188,9 +189,9 @@ TEST(Raiders, AKillCountsItsClassAndLeavesItsWreckAndExplosion) {
         EXPECT_EQ(global(d, c.counter), 1);
         EXPECT_EQ(global(d, "soldiercounter"), 0);
         Json wreck = entityOf(d, c.wreck);
-        EXPECT_NEAR(wreck["speed"].num(), c.wreckSpeedAfterOneFrame, 1e-9);
+        EXPECT_NEAR(wreck["speed"].get<double>(), c.wreckSpeedAfterOneFrame, 1e-9);
         if (c.wreckSpeedAfterOneFrame > 0) {
-            EXPECT_NEAR(wreck["direction"].num(), 90, 1e-9);
+            EXPECT_NEAR(wreck["direction"].get<double>(), 90, 1e-9);
         }
         EXPECT_NE(Scenario::firstOf(d, c.explosion), nullptr);
         const bool wreckBursts = std::string(c.wreck) == "aircraft_e";
@@ -208,11 +209,12 @@ TEST(Raiders, TheLargeTanksWreckStaysWhereItDiedAndTheAircraftsSlidesOn) {
         s.run("step 20");
         Json later = entityOf(s.dump(), raid.kind == kLargeTank.kind ? "hand_e" : "aircraft_e");
         if (raid.kind == kLargeTank.kind) {
-            EXPECT_EQ(later["x"].num(), wreck["x"].num());
+            EXPECT_EQ(later["x"].get<double>(), wreck["x"].get<double>());
         } else {
             // Frames 2 to 21 after the kill it moves 4 - 0.14 k: some 48 px further right.
-            EXPECT_NEAR(later["x"].num(), wreck["x"].num() + 20 * 4 - 0.14 * (2 + 21) * 10, 1e-6);
-            EXPECT_NEAR(later["speed"].num(), 4 - 21 * 0.14, 1e-9);
+            EXPECT_NEAR(later["x"].get<double>(),
+                        wreck["x"].get<double>() + 20 * 4 - 0.14 * (2 + 21) * 10, 1e-6);
+            EXPECT_NEAR(later["speed"].get<double>(), 4 - 21 * 0.14, 1e-9);
         }
     }
 }
@@ -227,12 +229,13 @@ TEST(Raiders, APoisonRunHasElevenTicks) {
         if (raid.x < 0) start.x = 20;
         s.run(create(start) + "step 1\nset " + raid.kind + ".hp 1000");
         Json r = entityOf(s.dump(), raid.kind);
-        s.run(shotAt("posion", r["x"].num(), r["y"].num(), 0) + "set posion.overtime 35\nstep 1");
+        s.run(shotAt("posion", r["x"].get<double>(), r["y"].get<double>(), 0) +
+              "set posion.overtime 35\nstep 1");
         int ticks = 0;
         double hp = 1000;
         for (int f = 0; f < 360; ++f) {
             s.run("step 1");
-            double now = entityOf(s.dump(), raid.kind)["fields"]["hp"].num();
+            double now = entityOf(s.dump(), raid.kind)["fields"]["hp"].get<double>();
             if (now != hp) ++ticks;
             hp = now;
         }
@@ -260,7 +263,8 @@ TEST(Raiders, TanksLeakAtTheRoadsEndAircraftWhenTheyLeaveTheScreen) {
         EXPECT_EQ(global(d, "lives"), 9);
         EXPECT_EQ(Scenario::firstOf(d, raid.kind), nullptr);
         EXPECT_EQ(lossSounds, 1);
-        EXPECT_EQ(entityOf(d, "controller_easy")["fields"]["money"].num(), 0) << "pays nothing";
+        EXPECT_EQ(entityOf(d, "controller_easy")["fields"]["money"].get<double>(), 0)
+            << "pays nothing";
         EXPECT_EQ(global(d, "elitecounter") + global(d, "bosscounter"), 0);
         if (!tank) {
             // Gone once the left end of its hit box (20 px left of it) passes the right edge:
@@ -276,15 +280,15 @@ TEST(Raiders, TheStealthcraftCloaksAtItsFirstAnimationEndForGood) {
     int frames = 0;
     std::string look = "spr_stealthplane";
     while (look == "spr_stealthplane" && frames < 400) {
-        EXPECT_EQ(entityOf(s.dump(), "stealthcraft")["sprite"].str(), look);
+        EXPECT_EQ(entityOf(s.dump(), "stealthcraft")["sprite"].get<std::string>(), look);
         s.run("step 1");
         ++frames;
-        look = entityOf(s.dump(), "stealthcraft")["sprite"].str();
+        look = entityOf(s.dump(), "stealthcraft")["sprite"].get<std::string>();
     }
     EXPECT_EQ(look, "spr_stealth");
     EXPECT_GT(frames, 1);
     s.run("step 100");
-    EXPECT_EQ(entityOf(s.dump(), "stealthcraft")["sprite"].str(), "spr_stealth");
+    EXPECT_EQ(entityOf(s.dump(), "stealthcraft")["sprite"].get<std::string>(), "spr_stealth");
 }
 
 // Wings made on a point another enemy stands on follow the android that made them.
@@ -304,7 +308,7 @@ TEST(Wings, FollowTheirOwnAndroidWhenAnotherEnemyIsCreatedOnTheSamePoint) {
         std::vector<Json> wings = Scenario::entitiesOf(d, "fly");
         ASSERT_EQ(wings.size(), androids.size());
         for (size_t i = 0; i < wings.size(); ++i) {
-            EXPECT_EQ(wings[i]["fields"]["origin"].num(), androids[i]["id"].num());
+            EXPECT_EQ(wings[i]["fields"]["origin"].get<double>(), androids[i]["id"].get<double>());
         }
     }
 }

@@ -20,10 +20,11 @@ TEST_P(LoadingBanners, HidesBothBannersThenAsksForItsOwn) {
     std::vector<double> hidden;
     std::vector<std::vector<double>> shown;
     for (const Json& e : Scenario::eventsOf(s.dump(), "ad")) {
-        if (e["op"].str() == "hide") hidden.push_back(e["banner"].num());
-        if (e["op"].str() == "banner") {
+        if (e["op"].get<std::string>() == "hide") hidden.push_back(e["banner"].get<double>());
+        if (e["op"].get<std::string>() == "banner") {
             std::vector<double> args;
-            for (const Json& a : e["args"].arr()) args.push_back(a.num());
+            for (const Json& a : e["args"].get_ref<const Json::array_t&>())
+                args.push_back(a.get<double>());
             shown.push_back(args);
         }
     }
@@ -44,12 +45,12 @@ TEST(LoadingScreen, DrawsLoadingCentredInWhiteAndLeavesBlackBehind) {
     auto texts = Scenario::drawsOf(s.dump(), "text");
     ASSERT_EQ(texts.size(), 2u) << "both controllers write it";
     for (const Json& t : texts) {
-        EXPECT_EQ(t["text"].str(), "Loading");
-        EXPECT_EQ(t["x"].num(), 400);
-        EXPECT_EQ(t["y"].num(), 420);
-        EXPECT_EQ(t["color"].str(), "#ffffff");
-        EXPECT_EQ(t["font"].str(), "fnt_topUI");
-        EXPECT_EQ(t["halign"].str(), "center");
+        EXPECT_EQ(t["text"].get<std::string>(), "Loading");
+        EXPECT_EQ(t["x"].get<double>(), 400);
+        EXPECT_EQ(t["y"].get<double>(), 420);
+        EXPECT_EQ(t["color"].get<std::string>(), "#ffffff");
+        EXPECT_EQ(t["font"].get<std::string>(), "fnt_topUI");
+        EXPECT_EQ(t["halign"].get<std::string>(), "center");
     }
     EXPECT_EQ(s.world().drawState().color, tr::colors::black);
     EXPECT_EQ(s.world().drawState().halign, tr::HAlign::Center);
@@ -63,29 +64,29 @@ TEST(LoadingScreen, StartComesAfter150FramesAndOpensTheFirstFlaggedBattlefield) 
     Json d = s.dump();
     auto starts = Scenario::entitiesOf(d, "objStart");
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["x"].num(), 400);
-    EXPECT_EQ(starts[0]["y"].num(), 475);
+    EXPECT_EQ(starts[0]["x"].get<double>(), 400);
+    EXPECT_EQ(starts[0]["y"].get<double>(), 475);
 
     // No difficulty chosen: every sound stops, the screen stays.
     s.run("pointer @objStart\nclick");
     d = s.dump();
     EXPECT_EQ(sounds(d), std::vector<std::string>{"stop_all:"});
-    EXPECT_EQ(d["screen"].str(), "rm_loading");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_loading");
 
     // Medium is looked for before hard.
     s.run("set mediumach 1\nset hardach 1\npointer @objStart\nclick");
     d = s.dump();
     EXPECT_EQ(sounds(d).front(), "stop_all:");
-    EXPECT_EQ(d["screen"].str(), "rm_medium2");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_medium2");
 }
 
 TEST(LoadingScreen, TheLoadingControllerMovesOnByItselfAfterTenSeconds) {
     Scenario s({.screen = "rm_loading"});
     s.run("set extremeach 1\nstep 599");
-    EXPECT_EQ(s.dump()["screen"].str(), "rm_loading");
+    EXPECT_EQ(s.dump()["screen"].get<std::string>(), "rm_loading");
     s.run("step 1");
     Json d = s.dump();
-    EXPECT_EQ(d["screen"].str(), "rm_extreme3");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_extreme3");
 
     // Without a flag it only stops the sounds.
     Scenario none({.screen = "rm_loading"});
@@ -93,7 +94,7 @@ TEST(LoadingScreen, TheLoadingControllerMovesOnByItselfAfterTenSeconds) {
     none.dump();
     none.run("step 1");
     d = none.dump();
-    EXPECT_EQ(d["screen"].str(), "rm_loading");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_loading");
     EXPECT_EQ(sounds(d), std::vector<std::string>{"stop_all:"});
 }
 
@@ -105,7 +106,7 @@ TEST(LoadingScreen, TheLoadingControllersTimerZeroBringsAStartButton) {
     s.run("step 3");
     auto starts = Scenario::entitiesOf(s.dump(), "objStart");
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0]["y"].num(), 475);
+    EXPECT_EQ(starts[0]["y"].get<double>(), 475);
 }
 
 }  // namespace

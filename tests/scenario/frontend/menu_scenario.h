@@ -20,10 +20,10 @@ inline const std::vector<std::string> kMenuKinds = {
 // The menu buttons that are shown.
 inline std::set<std::string> shownButtons(const Json& d) {
     std::set<std::string> out;
-    for (const Json& e : d["entities"].arr())
-        if (e["visible"].boolean() &&
-            std::find(kMenuKinds.begin(), kMenuKinds.end(), e["kind"].str()) != kMenuKinds.end())
-            out.insert(e["kind"].str());
+    for (const Json& e : d["entities"].get_ref<const Json::array_t&>())
+        if (e["visible"].get<bool>() && std::find(kMenuKinds.begin(), kMenuKinds.end(),
+                                                  e["kind"].get<std::string>()) != kMenuKinds.end())
+            out.insert(e["kind"].get<std::string>());
     return out;
 }
 
@@ -37,7 +37,8 @@ inline const Json& entity(const Json& d, const std::string& kind) {
 inline std::vector<std::string> sounds(const Json& d) {
     std::vector<std::string> out;
     for (const Json& e : Scenario::eventsOf(d, "sound"))
-        out.push_back(e["op"].str() + ":" + (e.has("sound") ? e["sound"].str() : ""));
+        out.push_back(e["op"].get<std::string>() + ":" +
+                      (e.contains("sound") ? e["sound"].get<std::string>() : ""));
     return out;
 }
 
@@ -50,7 +51,7 @@ inline size_t clicks(const Json& d) {
 inline std::vector<std::string> adEvents(const Json& d) {
     std::vector<std::string> out;
     for (const Json& e : Scenario::eventsOf(d, "ad"))
-        if (e["op"].str() == "event") out.push_back(e["name"].str());
+        if (e["op"].get<std::string>() == "event") out.push_back(e["name"].get<std::string>());
     return out;
 }
 

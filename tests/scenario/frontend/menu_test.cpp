@@ -22,8 +22,8 @@ TEST(Menu, EveryArrivalAtTheTitleShowsTheMainMenu) {
     Scenario after({.screen = "rm_easy2"});
     after.run("set arcadeselected 1\nset achievepopup 1\nset lives 0\nstep 40");
     Json d = after.dump();
-    ASSERT_EQ(d["screen"].str(), "rm_title2");
-    EXPECT_EQ(d["globals"]["achievepopup"].num(), 0);
+    ASSERT_EQ(d["screen"].get<std::string>(), "rm_title2");
+    EXPECT_EQ(d["globals"]["achievepopup"].get<double>(), 0);
     EXPECT_EQ(shownButtons(d), kMainMenu);
 }
 
@@ -31,13 +31,13 @@ TEST(Menu, ArcadeOpensTheDifficultyMenuAndBackClosesIt) {
     Scenario s;
     openDifficultyMenu(s);
     Json d = s.dump();
-    EXPECT_EQ(d["globals"]["arcadeselected"].num(), 1);
+    EXPECT_EQ(d["globals"]["arcadeselected"].get<double>(), 1);
     EXPECT_EQ(shownButtons(d), kDifficultyMenu);
-    EXPECT_EQ(entity(d, "objArcade")["frame"].num(), 0);
+    EXPECT_EQ(entity(d, "objArcade")["frame"].get<double>(), 0);
 
     s.run("pointer @objBack\nclick");
     d = s.dump();
-    EXPECT_EQ(d["globals"]["arcadeselected"].num(), 0);
+    EXPECT_EQ(d["globals"]["arcadeselected"].get<double>(), 0);
     EXPECT_EQ(shownButtons(d), kMainMenu);
     EXPECT_EQ(sounds(d), std::vector<std::string>{"play:snd_button1"});
 }
@@ -60,10 +60,10 @@ TEST_P(MenuDifficulty, OpensItsBattlefieldWithOnlyItsFlagSet) {
         "pointer @" +
         std::string(c.button) + "\nclick");
     Json d = s.dump();
-    EXPECT_EQ(d["screen"].str(), c.screen);
+    EXPECT_EQ(d["screen"].get<std::string>(), c.screen);
     for (const char* flag : {"easyach", "mediumach", "hardach", "extremeach"})
-        EXPECT_EQ(d["globals"][flag].num(), std::string(flag) == c.flag ? 1 : 0) << flag;
-    EXPECT_EQ(d["globals"]["waveach"].num(), 0) << "cleared again by the choice";
+        EXPECT_EQ(d["globals"][flag].get<double>(), std::string(flag) == c.flag ? 1 : 0) << flag;
+    EXPECT_EQ(d["globals"]["waveach"].get<double>(), 0) << "cleared again by the choice";
     EXPECT_EQ(clicks(d), c.clicks);
 }
 
@@ -81,16 +81,16 @@ TEST(Menu, HiddenButtonsThatCheckTheirStateIgnoreARelease) {
     s.dump();
     s.run("pointer @objExtreme\nclick");
     Json d = s.dump();
-    EXPECT_EQ(d["screen"].str(), "rm_title2");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_title2");
     EXPECT_TRUE(sounds(d).empty());
-    EXPECT_EQ(d["globals"]["extremeach"].num(), 0);
+    EXPECT_EQ(d["globals"]["extremeach"].get<double>(), 0);
 
     // Campaign hides under Easy in the difficulty menu: no "Coming Soon!" on the way to easy.
     Scenario under;
     openDifficultyMenu(under);
     under.run("pointer @objCampaign\nclick");
     d = under.dump();
-    EXPECT_EQ(d["screen"].str(), "rm_easy2");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_easy2");
     EXPECT_TRUE(Scenario::eventsOf(d, "dialog").empty());
 }
 
@@ -102,20 +102,20 @@ TEST(Menu, HiddenBackInTheMainMenuOnlyClicks) {
     Json d = s.dump();
     EXPECT_EQ(sounds(d), std::vector<std::string>{"play:snd_button1"});
     EXPECT_EQ(shownButtons(d), kMainMenu);
-    EXPECT_EQ(d["globals"]["arcadeselected"].num(), 0);
-    EXPECT_EQ(d["globals"]["achievepopup"].num(), 0);
+    EXPECT_EQ(d["globals"]["arcadeselected"].get<double>(), 0);
+    EXPECT_EQ(d["globals"]["achievepopup"].get<double>(), 0);
 }
 
 TEST(Menu, APressedButtonLooksPressedUntilReleasedOrLeft) {
     Scenario s;
     s.run("pointer @objCampaign\npress left\nstep 1");
-    EXPECT_EQ(entity(s.dump(), "objCampaign")["frame"].num(), 1);
+    EXPECT_EQ(entity(s.dump(), "objCampaign")["frame"].get<double>(), 1);
     s.run("pointer 400 20\nstep 1");
-    EXPECT_EQ(entity(s.dump(), "objCampaign")["frame"].num(), 0) << "the pointer left it";
+    EXPECT_EQ(entity(s.dump(), "objCampaign")["frame"].get<double>(), 0) << "the pointer left it";
     s.run("release left\nstep 1\npointer @objOptions\npress left\nstep 1");
-    EXPECT_EQ(entity(s.dump(), "objOptions")["frame"].num(), 1);
+    EXPECT_EQ(entity(s.dump(), "objOptions")["frame"].get<double>(), 1);
     s.run("release left\nstep 1");
-    EXPECT_EQ(entity(s.dump(), "objOptions")["frame"].num(), 0);
+    EXPECT_EQ(entity(s.dump(), "objOptions")["frame"].get<double>(), 0);
 }
 
 TEST(Menu, CampaignSaysComingSoonAndStays) {
@@ -125,11 +125,11 @@ TEST(Menu, CampaignSaysComingSoonAndStays) {
     Json d = s.dump();
     auto dialogs = Scenario::eventsOf(d, "dialog");
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]["kind"].str(), "message");
-    EXPECT_EQ(dialogs[0]["text"].str(), "Coming Soon!");
+    EXPECT_EQ(dialogs[0]["kind"].get<std::string>(), "message");
+    EXPECT_EQ(dialogs[0]["text"].get<std::string>(), "Coming Soon!");
     EXPECT_EQ(clicks(d), 1u);
-    EXPECT_EQ(d["screen"].str(), "rm_title2");
-    EXPECT_EQ(entity(d, "objCampaign")["frame"].num(), 0);
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_title2");
+    EXPECT_EQ(entity(d, "objCampaign")["frame"].get<double>(), 0);
 }
 
 TEST(Menu, OptionsClicksAndChangesNothing) {
@@ -140,8 +140,8 @@ TEST(Menu, OptionsClicksAndChangesNothing) {
     Json d = s.dump();
     EXPECT_EQ(sounds(d), std::vector<std::string>{"play:snd_button1"});
     EXPECT_EQ(d["events"].size(), 1u);
-    for (const auto& [name, value] : before["globals"].obj())
-        EXPECT_EQ(d["globals"][name].num(), value.num()) << name;
+    for (const auto& [name, value] : before["globals"].get_ref<const Json::object_t&>())
+        EXPECT_EQ(d["globals"][name].get<double>(), value.get<double>()) << name;
     EXPECT_EQ(shownButtons(d), kMainMenu);
 }
 
@@ -169,7 +169,7 @@ TEST_P(MenuAdverts, MoreGamesAndTheAchievementsButtonRaiseTheLaunchEventOnEveryP
     s.run("pointer @objAchievementsBT\npress left\nstep 1");
     d = s.dump();
     EXPECT_EQ(adEvents(d), expected(1));
-    EXPECT_EQ(entity(d, "objHard")["frame"].num(), 1);
+    EXPECT_EQ(entity(d, "objHard")["frame"].get<double>(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, MenuAdverts,
@@ -188,7 +188,7 @@ TEST(Menu, GameCenterStandsOnlyOnIosAndShowsTheBoards) {
     Json d = ios.dump();
     auto boards = Scenario::eventsOf(d, "leaderboard");
     ASSERT_EQ(boards.size(), 1u);
-    EXPECT_EQ(boards[0]["op"].str(), "show");
+    EXPECT_EQ(boards[0]["op"].get<std::string>(), "show");
     EXPECT_TRUE(sounds(d).empty());
 }
 

@@ -16,7 +16,7 @@ TEST(TitleLogo, FrameBySystemAndStill) {
         auto d = s.dump();
         const auto* logo = Scenario::firstOf(d, "objLogo");
         ASSERT_NE(logo, nullptr);
-        EXPECT_EQ((*logo)["frame"].num(), c.frame) << tr::toString(c.os);
-        EXPECT_EQ((*logo)["animation_rate"].num(), 0);
+        EXPECT_EQ((*logo)["frame"].get<double>(), c.frame) << tr::toString(c.os);
+        EXPECT_EQ((*logo)["animation_rate"].get<double>(), 0);
     }
 }

@@ -12,11 +12,11 @@ namespace {
 // Every event of the start-up as "type:op[:name]".
 std::vector<std::string> eventNames(const Json& d) {
     std::vector<std::string> out;
-    for (const Json& e : d["events"].arr()) {
-        std::string s = e["type"].str();
-        if (e.has("op")) s += ":" + e["op"].str();
-        if (e.has("sound")) s += ":" + e["sound"].str();
-        if (e.has("name")) s += ":" + e["name"].str();
+    for (const Json& e : d["events"].get_ref<const Json::array_t&>()) {
+        std::string s = e["type"].get<std::string>();
+        if (e.contains("op")) s += ":" + e["op"].get<std::string>();
+        if (e.contains("sound")) s += ":" + e["sound"].get<std::string>();
+        if (e.contains("name")) s += ":" + e["name"].get<std::string>();
         out.push_back(s);
     }
     return out;
@@ -38,17 +38,17 @@ TEST(TitleStartUp, RunsInItsOrderOnEverySystem) {
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(names[2], "ad:banner");
     EXPECT_EQ(d["events"][2]["args"].size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(d["events"][2]["args"][i].num(), 0);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(d["events"][2]["args"][i].get<double>(), 0);
 }
 
 TEST(TitleStartUp, SetsTheGameWideValues) {
     for (auto device : {tr::DeviceClass::Phone, tr::DeviceClass::Other}) {
         Scenario s({.device = device});
         const Json g = s.dump()["globals"];
-        EXPECT_EQ(g["buy"].num(), device == tr::DeviceClass::Phone ? 0 : 1);
-        EXPECT_NE(g["spritefont"].num(), 0) << "the sprite font is built";
+        EXPECT_EQ(g["buy"].get<double>(), device == tr::DeviceClass::Phone ? 0 : 1);
+        EXPECT_NE(g["spritefont"].get<double>(), 0) << "the sprite font is built";
         for (const char* zero : {"arcadeselected", "sendwave", "gonextwave", "waveach"})
-            EXPECT_EQ(g[zero].num(), 0) << zero;
+            EXPECT_EQ(g[zero].get<double>(), 0) << zero;
     }
 }
 
@@ -61,13 +61,13 @@ TEST(TitleStartUp, AfterAMatchEveryPerMatchValueIsResetAndTheMenuMusicPlays) {
     s.dump();
     s.run("step 1");
     Json d = s.dump();
-    ASSERT_EQ(d["screen"].str(), "rm_title2");
+    ASSERT_EQ(d["screen"].get<std::string>(), "rm_title2");
     const Json& g = d["globals"];
     for (const char* zero :
          {"redturretach", "blueturretach", "greenturretach", "stunturretach", "upgradeach",
           "easyach", "mediumach", "hardach", "extremeach", "goldinmatch", "elitecounter",
           "soldiercounter", "bosscounter", "waveach", "sendwave", "arcadeselected", "gonextwave"})
-        EXPECT_EQ(g[zero].num(), 0) << zero;
+        EXPECT_EQ(g[zero].get<double>(), 0) << zero;
     auto names = eventNames(d);
     EXPECT_NE(std::find(names.begin(), names.end(), "sound:loop:sndMenu"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "sound:stop:sndInGame"), names.end());
@@ -85,15 +85,15 @@ TEST_P(TitleVersion, DrawsTheCreditLineAndTheVersionOfItsSystemOnly) {
     s.run("step 1");
     auto texts = Scenario::drawsOf(s.dump(), "text");
     ASSERT_EQ(texts.size(), *GetParam().text ? 2u : 1u);
-    EXPECT_EQ(texts[0]["text"].str(), game::kCreditLine);
-    EXPECT_EQ(texts[0]["y"].num(), 462);
-    EXPECT_EQ(texts[0]["color"].str(), "#ffffff");
+    EXPECT_EQ(texts[0]["text"].get<std::string>(), game::kCreditLine);
+    EXPECT_EQ(texts[0]["y"].get<double>(), 462);
+    EXPECT_EQ(texts[0]["color"].get<std::string>(), "#ffffff");
     if (!*GetParam().text) return;
-    EXPECT_EQ(texts[1]["text"].str(), GetParam().text);
-    EXPECT_EQ(texts[1]["x"].num(), 740);
-    EXPECT_EQ(texts[1]["y"].num(), 5);
-    EXPECT_EQ(texts[1]["font"].str(), "fnt_smalltext");
-    EXPECT_EQ(texts[1]["halign"].str(), "left");
+    EXPECT_EQ(texts[1]["text"].get<std::string>(), GetParam().text);
+    EXPECT_EQ(texts[1]["x"].get<double>(), 740);
+    EXPECT_EQ(texts[1]["y"].get<double>(), 5);
+    EXPECT_EQ(texts[1]["font"].get<std::string>(), "fnt_smalltext");
+    EXPECT_EQ(texts[1]["halign"].get<std::string>(), "left");
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, TitleVersion,

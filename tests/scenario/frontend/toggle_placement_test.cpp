@@ -33,17 +33,19 @@ TEST(TogglePlacement, TopRightOfTheHudClearOfRoadTextsAndControls) {
         const tr::Road& road = roads.get(roads.find(row.road));
         for (const char* kind : {"btn_mute", "btn_gfx"}) {
             const Json& t = entity(d, kind);
-            Extent e = extentOf(t["sprite"].str(), t["x"].num(), t["y"].num());
+            Extent e = extentOf(t["sprite"].get<std::string>(), t["x"].get<double>(),
+                                t["y"].get<double>());
             std::string where = std::string(kind) + " on " + row.screen;
             EXPECT_GE(e.top, 0) << where;
             EXPECT_GE(e.left, kHudTextEnd) << where;
             EXPECT_LE(e.right, kMenuRowLeft) << where;
             EXPECT_LE(e.bottom, 44) << where;
             EXPECT_GE(roadDistance(road, e), kRoadHalfWidth) << where;
-            for (const Json& other : d["entities"].arr()) {
-                const std::string k = other["kind"].str();
-                if (k == kind || k.starts_with("ground_") || other["sprite"].isNull()) continue;
-                Extent o = extentOf(other["sprite"].str(), other["x"].num(), other["y"].num());
+            for (const Json& other : d["entities"].get_ref<const Json::array_t&>()) {
+                const std::string k = other["kind"].get<std::string>();
+                if (k == kind || k.starts_with("ground_") || other["sprite"].is_null()) continue;
+                Extent o = extentOf(other["sprite"].get<std::string>(), other["x"].get<double>(),
+                                    other["y"].get<double>());
                 EXPECT_FALSE(e.overlaps(o)) << where << " overlaps " << k;
             }
         }

@@ -15,15 +15,15 @@ namespace {
 // Every event but dialogs as one line: "sound volume explosion_shotgun 0", "file Sound 0".
 std::vector<std::string> eventLines(const Json& d) {
     std::vector<std::string> out;
-    for (const Json& e : d["events"].arr()) {
+    for (const Json& e : d["events"].get_ref<const Json::array_t&>()) {
         std::ostringstream line;
-        line << e["type"].str();
-        if (e["type"].str() == "file") {
-            line << " " << e["key"].str() << " " << e["value"].num();
+        line << e["type"].get<std::string>();
+        if (e["type"].get<std::string>() == "file") {
+            line << " " << e["key"].get<std::string>() << " " << e["value"].get<double>();
         } else {
-            if (e.has("op")) line << " " << e["op"].str();
-            if (e.has("sound")) line << " " << e["sound"].str();
-            if (e.has("value")) line << " " << e["value"].num();
+            if (e.contains("op")) line << " " << e["op"].get<std::string>();
+            if (e.contains("sound")) line << " " << e["sound"].get<std::string>();
+            if (e.contains("value")) line << " " << e["value"].get<double>();
         }
         out.push_back(line.str());
     }
@@ -42,9 +42,11 @@ void releaseOn(Scenario& s, const std::string& kind) {
 std::string drawnSprite(const Json& d, const std::string& kind) {
     const Json& e = entity(d, kind);
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["x"].num() == e["x"].num() && op["y"].num() == e["y"].num() &&
-            op["sprite"].str().find(kind == "btn_mute" ? "volume" : "gfx") != std::string::npos)
-            return op["sprite"].str();
+        if (op["x"].get<double>() == e["x"].get<double>() &&
+            op["y"].get<double>() == e["y"].get<double>() &&
+            op["sprite"].get<std::string>().find(kind == "btn_mute" ? "volume" : "gfx") !=
+                std::string::npos)
+            return op["sprite"].get<std::string>();
     return "";
 }
 
@@ -59,7 +61,7 @@ TEST(SoundToggle, OnTheTitleOffStopsTheMusicAndOnAgainStartsNone) {
     releaseOn(s, "btn_mute");
     Json d = s.dump();
     EXPECT_EQ(eventLines(d), kSoundOff) << "no click when sound goes off";
-    EXPECT_EQ(d["globals"]["soundon"].num(), 0);
+    EXPECT_EQ(d["globals"]["soundon"].get<double>(), 0);
     EXPECT_EQ(drawnSprite(d, "btn_mute"), "spr_volume_on") << "the image follows a frame late";
     s.run("step 1");
     EXPECT_EQ(drawnSprite(s.dump(), "btn_mute"), "spr_volume_off");
@@ -67,7 +69,7 @@ TEST(SoundToggle, OnTheTitleOffStopsTheMusicAndOnAgainStartsNone) {
     releaseOn(s, "btn_mute");
     d = s.dump();
     EXPECT_EQ(eventLines(d), kSoundOnQuiet) << "the title stays silent until the next start-up";
-    EXPECT_EQ(d["globals"]["soundon"].num(), 1);
+    EXPECT_EQ(d["globals"]["soundon"].get<double>(), 1);
     EXPECT_EQ(drawnSprite(d, "btn_mute"), "spr_volume_off");
     s.run("step 1");
     EXPECT_EQ(drawnSprite(s.dump(), "btn_mute"), "spr_volume_on");
@@ -100,7 +102,7 @@ TEST(GraphicsToggle, ClicksBothWaysOnTheTitleAndOnABattlefield) {
         EXPECT_EQ(eventLines(d),
                   (std::vector<std::string>{"sound play snd_button1", "file Graphics 0"}))
             << screen;
-        EXPECT_EQ(d["globals"]["graphics"].num(), 0);
+        EXPECT_EQ(d["globals"]["graphics"].get<double>(), 0);
         EXPECT_EQ(drawnSprite(d, "btn_gfx"), "spr_gfx_on");
         s.run("step 1");
         EXPECT_EQ(drawnSprite(s.dump(), "btn_gfx"), "spr_gfx_off");
@@ -110,7 +112,7 @@ TEST(GraphicsToggle, ClicksBothWaysOnTheTitleAndOnABattlefield) {
         EXPECT_EQ(eventLines(d),
                   (std::vector<std::string>{"sound play snd_button1", "file Graphics 1"}))
             << screen;
-        EXPECT_EQ(d["globals"]["graphics"].num(), 1);
+        EXPECT_EQ(d["globals"]["graphics"].get<double>(), 1);
         s.run("step 1");
         EXPECT_EQ(drawnSprite(s.dump(), "btn_gfx"), "spr_gfx_on");
     }
@@ -126,8 +128,8 @@ TEST(Toggles, SettingsSurviveARestartOfTheProgram) {
     Scenario next({.dataDir = dir.path()});
     next.run("step 1");
     Json d = next.dump();
-    EXPECT_EQ(d["globals"]["soundon"].num(), 0);
-    EXPECT_EQ(d["globals"]["graphics"].num(), 0);
+    EXPECT_EQ(d["globals"]["soundon"].get<double>(), 0);
+    EXPECT_EQ(d["globals"]["graphics"].get<double>(), 0);
     auto events = eventLines(d);
     EXPECT_NE(std::find(events.begin(), events.end(), "sound loop sndMenu"), events.end())
         << "the menu music starts, silent";
@@ -155,9 +157,9 @@ TEST(Toggles, AnEditedValueLeavesTheToggleWithoutEffect) {
     releaseOn(s, "btn_mute");
     releaseOn(s, "btn_gfx");
     Json d = s.dump();
-    EXPECT_TRUE(d["events"].arr().empty());
-    EXPECT_EQ(d["globals"]["soundon"].num(), 0.5);
-    EXPECT_EQ(d["globals"]["graphics"].num(), 2);
+    EXPECT_TRUE(d["events"].get_ref<const Json::array_t&>().empty());
+    EXPECT_EQ(d["globals"]["soundon"].get<double>(), 0.5);
+    EXPECT_EQ(d["globals"]["graphics"].get<double>(), 2);
     EXPECT_EQ(drawnSprite(d, "btn_mute"), "spr_volume_on") << "neither image is picked";
 }
 

@@ -12,7 +12,7 @@ namespace {
 std::vector<Json> spritesNamed(const Json& d, const std::string& sprite) {
     std::vector<Json> out;
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == sprite) out.push_back(op);
+        if (op["sprite"].get<std::string>() == sprite) out.push_back(op);
     return out;
 }
 
@@ -28,18 +28,18 @@ class AndroidOnEasy : public testing::Test {
 TEST_F(AndroidOnEasy, StartsAtTheRoadsFirstPointWithItsRecordAndWings) {
     Json d = s.dump();
     Json a = entityOf(d, "android_easy");
-    EXPECT_EQ(a["x"].num(), -24);
-    EXPECT_EQ(a["y"].num(), 88);
-    EXPECT_EQ(a["path"].str(), "pth_easynew");
+    EXPECT_EQ(a["x"].get<double>(), -24);
+    EXPECT_EQ(a["y"].get<double>(), 88);
+    EXPECT_EQ(a["path"].get<std::string>(), "pth_easynew");
     Json f = a["fields"];
-    EXPECT_EQ(f["hp"].num(), 10);
-    EXPECT_EQ(f["maxhp"].num(), 10);
-    EXPECT_EQ(f["myspeed"].num(), 1.5);
+    EXPECT_EQ(f["hp"].get<double>(), 10);
+    EXPECT_EQ(f["maxhp"].get<double>(), 10);
+    EXPECT_EQ(f["myspeed"].get<double>(), 1.5);
     for (const char* zero : {"frozen", "stuned", "overtime", "al", "ringle", "in"})
-        EXPECT_EQ(f[zero].num(), 0) << zero;
+        EXPECT_EQ(f[zero].get<double>(), 0) << zero;
     Json wings = entityOf(d, "fly");
-    EXPECT_EQ(wings["fields"]["origin"].num(), a["id"].num());
-    EXPECT_EQ(wings["x"].num(), -24);
+    EXPECT_EQ(wings["fields"]["origin"].get<double>(), a["id"].get<double>());
+    EXPECT_EQ(wings["x"].get<double>(), -24);
 }
 
 TEST_F(AndroidOnEasy, WalksAtItsSpeedLessSlowAndStunNeverBelowZero) {
@@ -50,7 +50,7 @@ TEST_F(AndroidOnEasy, WalksAtItsSpeedLessSlowAndStunNeverBelowZero) {
                           Case{0.8, 1.5, 0}}) {
         s.run("set android_easy.frozen " + std::to_string(c.frozen) + "\nset android_easy.stuned " +
               std::to_string(c.stuned) + "\nstep 1");
-        EXPECT_DOUBLE_EQ(entityOf(s.dump(), "android_easy")["path_speed"].num(), c.speed)
+        EXPECT_DOUBLE_EQ(entityOf(s.dump(), "android_easy")["path_speed"].get<double>(), c.speed)
             << "frozen " << c.frozen << " stuned " << c.stuned;
     }
 }
@@ -60,19 +60,19 @@ TEST_F(AndroidOnEasy, DrawsItsBodyTurnedToTheRoadAndAFullHealthBarAbove) {
     s.run("set android_easy.path_position 0.2\nstep 1");
     Json d = s.dump();
     Json a = entityOf(d, "android_easy");
-    ASSERT_EQ(a["direction"].num(), 270);
+    ASSERT_EQ(a["direction"].get<double>(), 270);
     auto body = spritesNamed(d, "spr_android");
     ASSERT_EQ(body.size(), 1u);
-    EXPECT_EQ(body[0]["angle"].num(), 270);
-    EXPECT_EQ(body[0]["xscale"].num(), 1);
-    EXPECT_EQ(body[0]["alpha"].num(), 1);
+    EXPECT_EQ(body[0]["angle"].get<double>(), 270);
+    EXPECT_EQ(body[0]["xscale"].get<double>(), 1);
+    EXPECT_EQ(body[0]["alpha"].get<double>(), 1);
     auto bar = spritesNamed(d, "spr_glow");
     ASSERT_EQ(bar.size(), 1u);
-    EXPECT_EQ(bar[0]["frame"].num(), 46);
-    EXPECT_EQ(bar[0]["x"].num(), a["x"].num());
-    EXPECT_EQ(bar[0]["y"].num(), a["y"].num() - 16);
-    EXPECT_EQ(bar[0]["alpha"].num(), 0.85);
-    EXPECT_EQ(bar[0]["angle"].num(), 0);
+    EXPECT_EQ(bar[0]["frame"].get<double>(), 46);
+    EXPECT_EQ(bar[0]["x"].get<double>(), a["x"].get<double>());
+    EXPECT_EQ(bar[0]["y"].get<double>(), a["y"].get<double>() - 16);
+    EXPECT_EQ(bar[0]["alpha"].get<double>(), 0.85);
+    EXPECT_EQ(bar[0]["angle"].get<double>(), 0);
     EXPECT_TRUE(spritesNamed(d, "spr_android_ghost").empty());
 }
 
@@ -84,59 +84,61 @@ TEST_F(AndroidOnEasy, HealthBarFrameFollowsTheHitPointsLeft) {
         s.run("set android_easy.hp " + std::to_string(c.hp) + "\nstep 1");
         auto bar = spritesNamed(s.dump(), "spr_glow");
         ASSERT_EQ(bar.size(), 1u);
-        EXPECT_EQ(bar[0]["frame"].num(), c.frame) << "hp " << c.hp;
+        EXPECT_EQ(bar[0]["frame"].get<double>(), c.frame) << "hp " << c.hp;
     }
     // At 0 or below it dies in its next update, so only a killing shot, which lands after the
     // updates, shows that bar; each case gets a fresh android.
     for (double left : {0.0, -3.0}) {
         s.run("set android_easy.hp 0\nstep 1\ncreate android_easy 0 88\nset android_easy.hp 10");
         Json a = entityOf(s.dump(), "android_easy");
-        s.run("create piercing " + std::to_string(a["x"].num()) + " " +
-              std::to_string(a["y"].num()) + "\nset piercing.damage " + std::to_string(10 - left) +
-              "\nstep 1");
+        s.run("create piercing " + std::to_string(a["x"].get<double>()) + " " +
+              std::to_string(a["y"].get<double>()) + "\nset piercing.damage " +
+              std::to_string(10 - left) + "\nstep 1");
         Json d = s.dump();
-        ASSERT_EQ(fieldsOf(d, "android_easy")["hp"].num(), left);
+        ASSERT_EQ(fieldsOf(d, "android_easy")["hp"].get<double>(), left);
         auto bar = spritesNamed(d, "spr_glow");
         ASSERT_EQ(bar.size(), 1u);
-        EXPECT_EQ(bar[0]["frame"].num(), 0) << "hp " << left;
+        EXPECT_EQ(bar[0]["frame"].get<double>(), 0) << "hp " << left;
     }
 }
 
 TEST_F(AndroidOnEasy, HoverEnlargesBodyAndFrostButNotTheBarOrTheWings) {
     s.run("set android_easy.frozen 0.8\nstep 2\npointer @android_easy\nstep 1");
     Json d = s.dump();
-    EXPECT_EQ(fieldsOf(d, "android_easy")["in"].num(), 1);
+    EXPECT_EQ(fieldsOf(d, "android_easy")["in"].get<double>(), 1);
     auto body = spritesNamed(d, "spr_android");
     ASSERT_EQ(body.size(), 1u);
-    EXPECT_EQ(body[0]["xscale"].num(), 1.25);
-    EXPECT_EQ(body[0]["yscale"].num(), 1.25);
-    EXPECT_EQ(body[0]["alpha"].num(), 0.75);
+    EXPECT_EQ(body[0]["xscale"].get<double>(), 1.25);
+    EXPECT_EQ(body[0]["yscale"].get<double>(), 1.25);
+    EXPECT_EQ(body[0]["alpha"].get<double>(), 0.75);
     auto frost = spritesNamed(d, "spr_android_ghost");
     ASSERT_EQ(frost.size(), 1u);
-    EXPECT_EQ(frost[0]["xscale"].num(), 1.25);
-    EXPECT_EQ(frost[0]["alpha"].num(), 1);
-    EXPECT_EQ(frost[0]["frame"].num(), 0);
-    EXPECT_EQ(spritesNamed(d, "spr_glow")[0]["xscale"].num(), 1);
+    EXPECT_EQ(frost[0]["xscale"].get<double>(), 1.25);
+    EXPECT_EQ(frost[0]["alpha"].get<double>(), 1);
+    EXPECT_EQ(frost[0]["frame"].get<double>(), 0);
+    EXPECT_EQ(spritesNamed(d, "spr_glow")[0]["xscale"].get<double>(), 1);
     auto wings = spritesNamed(d, "spr_wings_ghost");
     ASSERT_EQ(wings.size(), 1u);
-    EXPECT_EQ(wings[0]["xscale"].num(), 0.9);
-    EXPECT_EQ(wings[0]["alpha"].num(), 0.9);
+    EXPECT_EQ(wings[0]["xscale"].get<double>(), 0.9);
+    EXPECT_EQ(wings[0]["alpha"].get<double>(), 0.9);
     // A held button is no hover.
     s.run("press left\nstep 1");
-    EXPECT_EQ(spritesNamed(s.dump(), "spr_android")[0]["xscale"].num(), 1);
+    EXPECT_EQ(spritesNamed(s.dump(), "spr_android")[0]["xscale"].get<double>(), 1);
 }
 
 TEST_F(AndroidOnEasy, WingsFollowAndFlapAtHalfTheWalkingSpeed) {
     s.run("step 10");
     Json d = s.dump();
     Json wings = entityOf(d, "fly");
-    EXPECT_EQ(wings["fields"]["origin"].num(), entityOf(d, "android_easy")["id"].num());
+    EXPECT_EQ(wings["fields"]["origin"].get<double>(),
+              entityOf(d, "android_easy")["id"].get<double>());
     // They move to the android in their update, before it walks on in that frame.
-    EXPECT_DOUBLE_EQ(wings["x"].num(), entityOf(d, "android_easy")["x"].num() - 1.5);
+    EXPECT_DOUBLE_EQ(wings["x"].get<double>(),
+                     entityOf(d, "android_easy")["x"].get<double>() - 1.5);
     auto drawn = spritesNamed(d, "spr_wings");
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0]["xscale"].num(), 1);
-    EXPECT_DOUBLE_EQ(drawn[0]["frame"].num(), 10 * 0.75 - 4);
+    EXPECT_EQ(drawn[0]["xscale"].get<double>(), 1);
+    EXPECT_DOUBLE_EQ(drawn[0]["frame"].get<double>(), 10 * 0.75 - 4);
 }
 
 TEST_F(AndroidOnEasy, LeakAtTheRoadsEndCostsOneLifeAndTheWingsFollowItOut) {
@@ -147,14 +149,14 @@ TEST_F(AndroidOnEasy, LeakAtTheRoadsEndCostsOneLifeAndTheWingsFollowItOut) {
     EXPECT_TRUE(Scenario::entitiesOf(d, "android_easy").empty());
     auto sounds = eventsOf(d, "sound", "play");
     ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0]["sound"].str(), "snd_LoseLife");
+    EXPECT_EQ(sounds[0]["sound"].get<std::string>(), "snd_LoseLife");
     EXPECT_EQ(Scenario::entitiesOf(d, "fly").size(), 1u) << "the wings go in their next update";
     EXPECT_TRUE(spritesNamed(d, "spr_wings").empty()) << "but are not drawn without an android";
     s.run("step 1");
     d = s.dump();
     EXPECT_TRUE(Scenario::entitiesOf(d, "fly").empty());
     EXPECT_EQ(global(d, "lives"), 9);
-    EXPECT_EQ(fieldsOf(d, "controller_easy")["money"].num(), 400) << "a leak pays nothing";
+    EXPECT_EQ(fieldsOf(d, "controller_easy")["money"].get<double>(), 400) << "a leak pays nothing";
 }
 
 TEST(Android, TakesTheRoadOfTheBattlefieldsDifficulty) {
@@ -162,8 +164,8 @@ TEST(Android, TakesTheRoadOfTheBattlefieldsDifficulty) {
         Scenario s({.screen = row->screen});
         s.run("create android_easy 300 300");
         Json a = entityOf(s.dump(), "android_easy");
-        EXPECT_EQ(a["path"].str(), row->road);
-        EXPECT_EQ(a["fields"]["hp"].num(), row->startHitPointBase);
+        EXPECT_EQ(a["path"].get<std::string>(), row->road);
+        EXPECT_EQ(a["fields"]["hp"].get<double>(), row->startHax);
     }
 }
 
@@ -172,7 +174,7 @@ TEST(Android, TheLastLifeLostToALeakEndsTheMatch) {
     s.run("set lives 1\ncreate android_easy 0 88\nset android_easy.path_position 0.999\nstep 1");
     Json d = s.dump();
     EXPECT_EQ(global(d, "lives"), 0);
-    EXPECT_EQ(entityOf(d, "controller_extreme")["timers"]["10"].num(), 30);
+    EXPECT_EQ(entityOf(d, "controller_extreme")["timers"]["10"].get<double>(), 30);
 }
 
 }  // namespace

@@ -13,13 +13,15 @@ namespace {
 std::vector<std::string> startEvents(const Json& d) {
     std::vector<std::string> out;
     bool onBattlefield = false;
-    for (const Json& e : d["events"].arr()) {
-        const std::string type = e["type"].str();
-        if (type == "screen") onBattlefield = e["name"].str() != "rm_title2";
+    for (const Json& e : d["events"].get_ref<const Json::array_t&>()) {
+        const std::string type = e["type"].get<std::string>();
+        if (type == "screen") onBattlefield = e["name"].get<std::string>() != "rm_title2";
         if (!onBattlefield || (type != "sound" && type != "ad")) continue;
-        std::string name = e.has("sound") ? e["sound"].str() : e["name"].str();
-        if (e.has("value")) name += "=" + std::to_string(e["value"].num()).substr(0, 3);
-        out.push_back(type + ":" + e["op"].str() + ":" + name);
+        std::string name =
+            e.contains("sound") ? e["sound"].get<std::string>() : e["name"].get<std::string>();
+        if (e.contains("value"))
+            name += "=" + std::to_string(e["value"].get<double>()).substr(0, 3);
+        out.push_back(type + ":" + e["op"].get<std::string>() + ":" + name);
     }
     return out;
 }
@@ -64,19 +66,19 @@ TEST(ControllerStart, FieldsLivesAndScoreStartFresh) {
         Scenario s({.screen = row->screen});
         Json d = s.dump();
         Json c = entityOf(d, row->controllerKind);
-        EXPECT_EQ(c["x"].num(), -40) << "aircraft enter one pixel right of it, off screen";
+        EXPECT_EQ(c["x"].get<double>(), -40) << "aircraft enter one pixel right of it, off screen";
         Json f = c["fields"];
-        EXPECT_EQ(f["money"].num(), 400);
-        EXPECT_EQ(f["hax"].num(), row->startHitPointBase);
-        EXPECT_EQ(f["ii_select"].num(), -4);
-        EXPECT_EQ(f["wave"].num(), 0);
-        EXPECT_EQ(f["wave_time"].num(), 0);
-        EXPECT_EQ(f["wave_enemies"].num(), 0);
-        EXPECT_EQ(f["bonus"].num(), 0);
+        EXPECT_EQ(f["money"].get<double>(), 400);
+        EXPECT_EQ(f["hax"].get<double>(), row->startHax);
+        EXPECT_EQ(f["ii_select"].get<double>(), -4);
+        EXPECT_EQ(f["wave"].get<double>(), 0);
+        EXPECT_EQ(f["wave_time"].get<double>(), 0);
+        EXPECT_EQ(f["wave_enemies"].get<double>(), 0);
+        EXPECT_EQ(f["bonus"].get<double>(), 0);
         EXPECT_EQ(global(d, "lives"), 10);
         EXPECT_EQ(global(d, "score"), 0);
         // The controller stands first on its screen.
-        EXPECT_EQ(d["entities"][0]["kind"].str(), row->controllerKind);
+        EXPECT_EQ(d["entities"][0]["kind"].get<std::string>(), row->controllerKind);
     }
 }
 
@@ -87,15 +89,15 @@ TEST_P(RaidTimers, ArmedWithTheirFirstDelaysAndReArmedWithTheRepeatDelays) {
     Scenario s({.seed = 7, .screen = row.screen});
     Json timers = entityOf(s.dump(), row.controllerKind)["timers"];
     for (int t = 0; t < 4; ++t) {
-        double left = timers[std::to_string(t)].num();
+        double left = timers[std::to_string(t)].get<double>();
         EXPECT_GE(left, row.raids[t].firstBase) << "timer " << t;
         EXPECT_LE(left, row.raids[t].firstBase + row.raids[t].firstSpread) << "timer " << t;
     }
     // Let timer 0 fire (with lives to spare for the leaks of the waves meanwhile): it is
     // armed again with its repeat delay.
-    int left = static_cast<int>(timers["0"].num());
+    int left = static_cast<int>(timers["0"].get<double>());
     s.run("set lives 1000\nstep " + std::to_string(left));
-    double again = entityOf(s.dump(), row.controllerKind)["timers"]["0"].num();
+    double again = entityOf(s.dump(), row.controllerKind)["timers"]["0"].get<double>();
     EXPECT_GE(again, row.raids[0].repeatBase);
     EXPECT_LE(again, row.raids[0].repeatBase + row.raids[0].repeatSpread);
 }
@@ -105,21 +107,21 @@ INSTANTIATE_TEST_SUITE_P(Battlefields, RaidTimers, testing::ValuesIn(everyDiffic
 TEST(Selection, AVanishedSelectionIsDroppedByTheNextUpdate) {
     Scenario s({.screen = "rm_hard3"});
     s.run("set controller.ii_select 99999\nstep 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_hard")["ii_select"].num(), -4);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_hard")["ii_select"].get<double>(), -4);
 }
 
 TEST(Selection, ALeftPressOnEmptyGroundOrAnyRightPressClearsIt) {
     Scenario s({.screen = "rm_easy2"});
     Json d = s.dump();
-    const int keep = static_cast<int>(entityOf(d, "btn_nextwave")["id"].num());
+    const int keep = static_cast<int>(entityOf(d, "btn_nextwave")["id"].get<double>());
     const std::string select = "set controller.ii_select " + std::to_string(keep) + "\n";
     s.run(select + "step 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].num(), keep)
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), keep)
         << "an existing selection is kept while nothing is pressed";
     s.run("pointer 400 200\npress left\nstep 1\nrelease left\nstep 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].num(), -4);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), -4);
     s.run(select + "pointer @btn_nextwave\npress right\nstep 1\nrelease right\nstep 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].num(), -4);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), -4);
 }
 
 struct GameOverCase {
@@ -136,27 +138,27 @@ TEST_P(GameOver, ScoresPostsOnIosAndRestartsAtTheTitleThirtyFramesLater) {
     s.run("set lives 0\nstep 1");
     Json d = s.dump();
     EXPECT_EQ(global(d, "score"), 2);
-    EXPECT_EQ(entityOf(d, "controller_hard")["timers"]["10"].num(), 30);
+    EXPECT_EQ(entityOf(d, "controller_hard")["timers"]["10"].get<double>(), 30);
     auto posts = eventsOf(d, "leaderboard", "post");
     ASSERT_EQ(posts.size(), GetParam().posts ? 1u : 0u);
     if (GetParam().posts) {
-        EXPECT_EQ(posts[0]["board"].str(), "HighestHardWave");
-        EXPECT_EQ(posts[0]["score"].num(), 2);
+        EXPECT_EQ(posts[0]["board"].get<std::string>(), "HighestHardWave");
+        EXPECT_EQ(posts[0]["score"].get<double>(), 2);
     }
     // The match runs on meanwhile.
     s.run("step 29");
     d = s.dump();
-    EXPECT_EQ(d["screen"].str(), "rm_hard3");
-    EXPECT_EQ(fieldsOf(d, "controller_hard")["wave_time"].num(), 31);
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_hard3");
+    EXPECT_EQ(fieldsOf(d, "controller_hard")["wave_time"].get<double>(), 31);
     s.run("step 1");
     d = s.dump();
-    EXPECT_EQ(d["screen"].str(), "rm_title2");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_title2");
     std::vector<std::string> order;
-    for (const Json& e : d["events"].arr()) {
-        std::string t = e["type"].str();
+    for (const Json& e : d["events"].get_ref<const Json::array_t&>()) {
+        std::string t = e["type"].get<std::string>();
         if (t == "leaderboard" || t == "restart" || t == "screen")
-            order.push_back(t + (e.has("op") ? ":" + e["op"].str() : "") +
-                            (e.has("name") ? ":" + e["name"].str() : ""));
+            order.push_back(t + (e.contains("op") ? ":" + e["op"].get<std::string>() : "") +
+                            (e.contains("name") ? ":" + e["name"].get<std::string>() : ""));
     }
     ASSERT_GE(order.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3),
@@ -173,10 +175,10 @@ TEST(GameOver, AFurtherLossDuringTheDelayDoesNotStartItAgain) {
     Scenario s({.os = tr::Os::Ios, .screen = "rm_easy2"});
     s.run("set lives 0\nstep 10\nset lives -1\nstep 1");
     Json d = s.dump();
-    EXPECT_EQ(entityOf(d, "controller_easy")["timers"]["10"].num(), 20);
+    EXPECT_EQ(entityOf(d, "controller_easy")["timers"]["10"].get<double>(), 20);
     EXPECT_EQ(eventsOf(d, "leaderboard", "post").size(), 1u);
     s.run("step 20");
-    EXPECT_EQ(s.dump()["screen"].str(), "rm_title2");
+    EXPECT_EQ(s.dump()["screen"].get<std::string>(), "rm_title2");
 }
 
 TEST(GameOver, TheRestartResetsTheMatchValuesAndAnotherMatchStartsFresh) {
@@ -185,14 +187,14 @@ TEST(GameOver, TheRestartResetsTheMatchValuesAndAnotherMatchStartsFresh) {
     Json d = s.dump();
     EXPECT_EQ(global(d, "waveach"), 0);
     EXPECT_EQ(global(d, "lives"), 10);
-    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].num(), 0);
+    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].get<double>(), 0);
 }
 
 // Writes of one key in the dump's events.
 std::vector<double> writesOf(const Json& d, const std::string& key) {
     std::vector<double> out;
     for (const Json& e : eventsOf(d, "file", "write"))
-        if (e["key"].str() == key) out.push_back(e["value"].num());
+        if (e["key"].get<std::string>() == key) out.push_back(e["value"].get<double>());
     return out;
 }
 
@@ -277,21 +279,22 @@ TEST(Battlefield, GroundMarkersAndButtonStandOnEveryScreen) {
         s.run("step 1");
         Json d = s.dump();
         Json ground = d["entities"][1];
-        EXPECT_EQ(ground["sprite"].str(), row->background);
+        EXPECT_EQ(ground["sprite"].get<std::string>(), row->background);
         auto markers = Scenario::entitiesOf(d, "path_marker");
         EXPECT_GT(markers.size(), 40u);
-        for (const Json& m : markers) EXPECT_FALSE(m["visible"].boolean());
-        const auto& draws = d["draws"].arr();
+        for (const Json& m : markers) EXPECT_FALSE(m["visible"].get<bool>());
+        const auto& draws = d["draws"].get_ref<const Json::array_t&>();
         ASSERT_FALSE(draws.empty());
-        EXPECT_EQ(draws[0]["sprite"].str(), row->background) << "the ground is drawn first";
+        EXPECT_EQ(draws[0]["sprite"].get<std::string>(), row->background)
+            << "the ground is drawn first";
         for (const Json& op : draws)
-            if (op.has("sprite")) {
-                EXPECT_NE(op["sprite"].str(), "spr_path_marker");
+            if (op.contains("sprite")) {
+                EXPECT_NE(op["sprite"].get<std::string>(), "spr_path_marker");
             }
         Json button = entityOf(d, "btn_nextwave");
-        EXPECT_EQ(button["x"].num(), 740);
-        EXPECT_EQ(button["y"].num(), 452);
-        EXPECT_EQ(button["frame"].num(), 0);
+        EXPECT_EQ(button["x"].get<double>(), 740);
+        EXPECT_EQ(button["y"].get<double>(), 452);
+        EXPECT_EQ(button["frame"].get<double>(), 0);
     }
 }
 

@@ -14,31 +14,31 @@ TEST_P(HudOnEveryBattlefield, FirstFrameShowsGoldLivesAndTheFullCountdown) {
     Scenario s({.screen = row.screen});
     s.run("step 1");
     Json d = s.dump();
-    const auto& draws = d["draws"].arr();
+    const auto& draws = d["draws"].get_ref<const Json::array_t&>();
     ASSERT_GE(draws.size(), 5u);
     // The HUD draws over everything else, so it ends the frame's list.
     std::vector<Json> hud(draws.end() - 5, draws.end());
-    EXPECT_EQ(hud[0]["sprite"].str(), "sprMoney");
-    EXPECT_EQ(hud[0]["x"].num(), 40);
-    EXPECT_EQ(hud[0]["y"].num(), 5);
-    EXPECT_EQ(hud[0]["xscale"].num(), 0.6);
-    EXPECT_EQ(hud[0]["yscale"].num(), 0.6);
-    EXPECT_EQ(hud[1]["text"].str(), "400");
-    EXPECT_EQ(hud[1]["x"].num(), 70);
+    EXPECT_EQ(hud[0]["sprite"].get<std::string>(), "sprMoney");
+    EXPECT_EQ(hud[0]["x"].get<double>(), 40);
+    EXPECT_EQ(hud[0]["y"].get<double>(), 5);
+    EXPECT_EQ(hud[0]["xscale"].get<double>(), 0.6);
+    EXPECT_EQ(hud[0]["yscale"].get<double>(), 0.6);
+    EXPECT_EQ(hud[1]["text"].get<std::string>(), "400");
+    EXPECT_EQ(hud[1]["x"].get<double>(), 70);
     const std::string countdown = std::to_string(static_cast<int>(row.period / 60) - 1);
-    EXPECT_EQ(hud[2]["text"].str(), "Wave: 0 => " + countdown);
-    EXPECT_EQ(hud[2]["x"].num(), 300);
-    EXPECT_EQ(hud[3]["sprite"].str(), "sprShield");
-    EXPECT_EQ(hud[3]["x"].num(), 190);
-    EXPECT_EQ(hud[3]["xscale"].num(), 0.6);
-    EXPECT_EQ(hud[4]["text"].str(), "10");
-    EXPECT_EQ(hud[4]["x"].num(), 220);
+    EXPECT_EQ(hud[2]["text"].get<std::string>(), "Wave: 0 => " + countdown);
+    EXPECT_EQ(hud[2]["x"].get<double>(), 300);
+    EXPECT_EQ(hud[3]["sprite"].get<std::string>(), "sprShield");
+    EXPECT_EQ(hud[3]["x"].get<double>(), 190);
+    EXPECT_EQ(hud[3]["xscale"].get<double>(), 0.6);
+    EXPECT_EQ(hud[4]["text"].get<std::string>(), "10");
+    EXPECT_EQ(hud[4]["x"].get<double>(), 220);
     for (int i : {1, 2, 4}) {
-        EXPECT_EQ(hud[i]["font"].str(), "spritefont");
-        EXPECT_EQ(hud[i]["color"].str(), "#ffffff");
-        EXPECT_EQ(hud[i]["alpha"].num(), 1);
-        EXPECT_EQ(hud[i]["halign"].str(), "left");
-        EXPECT_EQ(hud[i]["y"].num(), 5);
+        EXPECT_EQ(hud[i]["font"].get<std::string>(), "spritefont");
+        EXPECT_EQ(hud[i]["color"].get<std::string>(), "#ffffff");
+        EXPECT_EQ(hud[i]["alpha"].get<double>(), 1);
+        EXPECT_EQ(hud[i]["halign"].get<std::string>(), "left");
+        EXPECT_EQ(hud[i]["y"].get<double>(), 5);
     }
 }
 
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Battlefields, HudOnEveryBattlefield, testing::ValuesIn(
 
 std::string waveLine(const Json& d) {
     for (const Json& t : Scenario::drawsOf(d, "text"))
-        if (t["x"].num() == 300) return t["text"].str();
+        if (t["x"].get<double>() == 300) return t["text"].get<std::string>();
     return "";
 }
 
@@ -68,7 +68,7 @@ TEST(Hud, NegativeLivesAreDrawnWithTheirSign) {
     Json d = s.dump();
     auto texts = Scenario::drawsOf(d, "text");
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back()["text"].str(), "-2");
+    EXPECT_EQ(texts.back()["text"].get<std::string>(), "-2");
 }
 
 }  // namespace

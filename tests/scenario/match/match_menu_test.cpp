@@ -12,7 +12,7 @@ namespace {
 std::vector<Json> questions(const Json& d) {
     std::vector<Json> out;
     for (const Json& e : Scenario::eventsOf(d, "dialog"))
-        if (e["kind"].str() == "question") out.push_back(e);
+        if (e["kind"].get<std::string>() == "question") out.push_back(e);
     return out;
 }
 
@@ -28,12 +28,12 @@ TEST(MenuButton, ANoLeavesTheMatchAsItWasAndTheQuestionCanComeAgainAtOnce) {
     std::vector<Json> asked = questions(d);
     ASSERT_EQ(asked.size(), 2u);
     for (const Json& q : asked) {
-        EXPECT_EQ(q["text"].str(), "Return to menu?");
-        EXPECT_FALSE(q["answer"].boolean());
+        EXPECT_EQ(q["text"].get<std::string>(), "Return to menu?");
+        EXPECT_FALSE(q["answer"].get<bool>());
     }
     EXPECT_FALSE(restarted(d));
-    EXPECT_EQ(d["screen"].str(), "rm_easy2");
-    EXPECT_FALSE(entityOf(d, "btn_menu")["timers"].has("10"));
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_easy2");
+    EXPECT_FALSE(entityOf(d, "btn_menu")["timers"].contains("10"));
 }
 
 // A yes arms an 80-frame wait during which the match runs on; a second yes starts it again.
@@ -50,18 +50,18 @@ TEST_P(MenuButtonYes, RestartsEightyFramesAfterTheLastYes) {
     if (GetParam().framesBetweenYeses >= 0)
         s.run("step " + std::to_string(GetParam().framesBetweenYeses) + "\nanswer yes\nclick");
     Json armed = s.dump();
-    EXPECT_EQ(entityOf(armed, "btn_menu")["timers"]["10"].num(), 80);
-    const double time = fieldsOf(armed, "controller_medium")["wave_time"].num();
+    EXPECT_EQ(entityOf(armed, "btn_menu")["timers"]["10"].get<double>(), 80);
+    const double time = fieldsOf(armed, "controller_medium")["wave_time"].get<double>();
 
     s.run("step 79");
     Json waiting = s.dump();
     EXPECT_FALSE(restarted(waiting));
-    EXPECT_EQ(fieldsOf(waiting, "controller_medium")["wave_time"].num(), time + 79)
+    EXPECT_EQ(fieldsOf(waiting, "controller_medium")["wave_time"].get<double>(), time + 79)
         << "the match runs on meanwhile";
     s.run("step 1");
     Json after = s.dump();
     EXPECT_TRUE(restarted(after));
-    EXPECT_EQ(after["screen"].str(), game::kTitleScreen);
+    EXPECT_EQ(after["screen"].get<std::string>(), game::kTitleScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MenuButtonYes,
@@ -84,8 +84,8 @@ TEST(MenuButton, OnIosAYesPostsTheWaveToTheBattlefieldsBoardAndShowsTheBoards) {
                 continue;
             }
             ASSERT_EQ(posts.size(), 1u) << row->screen;
-            EXPECT_EQ(posts[0]["board"].str(), row->leaderboard);
-            EXPECT_EQ(posts[0]["score"].num(), 7);
+            EXPECT_EQ(posts[0]["board"].get<std::string>(), row->leaderboard);
+            EXPECT_EQ(posts[0]["score"].get<double>(), 7);
             EXPECT_EQ(shows.size(), 1u);
         }
     }
@@ -94,9 +94,9 @@ TEST(MenuButton, OnIosAYesPostsTheWaveToTheBattlefieldsBoardAndShowsTheBoards) {
 TEST(MenuButton, ShowsItsSecondFrameWhileThePointerIsOnIt) {
     Scenario s({.screen = "rm_hard3"});
     s.run("pointer @btn_menu\nstep 1");
-    EXPECT_EQ(entityOf(s.dump(), "btn_menu")["frame"].num(), 1);
+    EXPECT_EQ(entityOf(s.dump(), "btn_menu")["frame"].get<double>(), 1);
     s.run("pointer 400 240\nstep 1");
-    EXPECT_EQ(entityOf(s.dump(), "btn_menu")["frame"].num(), 0);
+    EXPECT_EQ(entityOf(s.dump(), "btn_menu")["frame"].get<double>(), 0);
 }
 
 TEST(Pause, ALeftReleaseShowsGamePausedAndPlayGoesOn) {
@@ -106,22 +106,22 @@ TEST(Pause, ALeftReleaseShowsGamePausedAndPlayGoesOn) {
     Json d = s.dump();
     std::vector<Json> dialogs = Scenario::eventsOf(d, "dialog");
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]["kind"].str(), "message");
-    EXPECT_EQ(dialogs[0]["text"].str(), "Game Paused");
-    EXPECT_EQ(fieldsOf(d, "controller_extreme")["wave_time"].num(), 12);
+    EXPECT_EQ(dialogs[0]["kind"].get<std::string>(), "message");
+    EXPECT_EQ(dialogs[0]["text"].get<std::string>(), "Game Paused");
+    EXPECT_EQ(fieldsOf(d, "controller_extreme")["wave_time"].get<double>(), 12);
 }
 
 std::vector<Json> spritesOf(const Json& d, const std::string& sprite) {
     std::vector<Json> out;
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == sprite) out.push_back(op);
+        if (op["sprite"].get<std::string>() == sprite) out.push_back(op);
     return out;
 }
 
 std::vector<Json> textsSaying(const Json& d, const std::string& text) {
     std::vector<Json> out;
     for (const Json& op : Scenario::drawsOf(d, "text"))
-        if (op["text"].str() == text) out.push_back(op);
+        if (op["text"].get<std::string>() == text) out.push_back(op);
     return out;
 }
 
@@ -140,29 +140,29 @@ TEST_P(MenuControlHover, LitAndCaptionedOnlyWhileThePointerRestsWithNoButtonHeld
     s.run(std::string("pointer @") + c.kind + "\nstep 1");
     Json over = s.dump();
     Json control = entityOf(over, c.kind);
-    EXPECT_EQ(control["fields"]["in"].num(), 1);
+    EXPECT_EQ(control["fields"]["in"].get<double>(), 1);
     std::vector<Json> drawn = spritesOf(over, c.sprite);
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0]["frame"].num(), 1);
+    EXPECT_EQ(drawn[0]["frame"].get<double>(), 1);
     if (c.caption) {
         std::vector<Json> caption = textsSaying(over, c.caption);
         ASSERT_EQ(caption.size(), 1u);
-        EXPECT_EQ(caption[0]["x"].num(), control["x"].num() + c.dx);
-        EXPECT_EQ(caption[0]["y"].num(), control["y"].num() + 10);
-        EXPECT_EQ(caption[0]["color"].str(), "#ffffff");
-        EXPECT_EQ(caption[0]["alpha"].num(), 1);
-        EXPECT_EQ(caption[0]["font"].str(), "fnt_smalltext");
-        EXPECT_EQ(caption[0]["halign"].str(), "left");
+        EXPECT_EQ(caption[0]["x"].get<double>(), control["x"].get<double>() + c.dx);
+        EXPECT_EQ(caption[0]["y"].get<double>(), control["y"].get<double>() + 10);
+        EXPECT_EQ(caption[0]["color"].get<std::string>(), "#ffffff");
+        EXPECT_EQ(caption[0]["alpha"].get<double>(), 1);
+        EXPECT_EQ(caption[0]["font"].get<std::string>(), "fnt_smalltext");
+        EXPECT_EQ(caption[0]["halign"].get<std::string>(), "left");
     }
 
     // Holding the button down over it: the plain frame and no caption.
     s.run("press left\nstep 3");
     Json held = s.dump();
-    EXPECT_EQ(spritesOf(held, c.sprite)[0]["frame"].num(), 0);
+    EXPECT_EQ(spritesOf(held, c.sprite)[0]["frame"].get<double>(), 0);
     EXPECT_TRUE(!c.caption || textsSaying(held, c.caption).empty());
     s.run("release left\npointer 400 240\nstep 1");
     Json away = s.dump();
-    EXPECT_EQ(spritesOf(away, c.sprite)[0]["frame"].num(), 0);
+    EXPECT_EQ(spritesOf(away, c.sprite)[0]["frame"].get<double>(), 0);
     EXPECT_TRUE(!c.caption || textsSaying(away, c.caption).empty());
 }
 
@@ -177,15 +177,15 @@ TEST(MenuControlPlaces, APressOnAControlKeepsTheSelectionAndNoTurretStandsOnOne)
         SCOPED_TRACE(kind);
         Scenario s({.screen = "rm_easy2"});
         s.run("create posion_cannon 280 220\npointer @posion_cannon\nclick");
-        const double selected = fieldsOf(s.dump(), "controller_easy")["ii_select"].num();
+        const double selected = fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>();
         ASSERT_NE(selected, -4);
         s.run(std::string("pointer @") + kind + "\nclick");
-        EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].num(), selected);
+        EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), selected);
 
         // A preview dragged onto the control and let go there stays a preview.
         s.run(std::string("pointer @btn_piercing_cannon\npress left\nstep 1\npointer @") + kind +
               "\nstep 2\nrelease left\nstep 1");
-        EXPECT_EQ(fieldsOf(s.dump(), "piercing_cannon")["active"].num(), 0);
+        EXPECT_EQ(fieldsOf(s.dump(), "piercing_cannon")["active"].get<double>(), 0);
     }
 }
 

@@ -23,7 +23,7 @@ inline Json fieldsOf(const Json& dump, const std::string& kind) {
 }
 
 inline double global(const Json& dump, const std::string& name) {
-    return dump["globals"][name].num();
+    return dump["globals"][name].get<double>();
 }
 
 // The events of one type whose `op` is `op`.
@@ -31,7 +31,7 @@ inline std::vector<Json> eventsOf(const Json& dump, const std::string& type,
                                   const std::string& op) {
     std::vector<Json> out;
     for (const Json& e : Scenario::eventsOf(dump, type))
-        if (e.has("op") && e["op"].str() == op) out.push_back(e);
+        if (e.contains("op") && e["op"].get<std::string>() == op) out.push_back(e);
     return out;
 }
 

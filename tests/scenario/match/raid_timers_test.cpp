@@ -27,7 +27,7 @@ TEST_P(RaidTimersOverSeeds, FirstDelaysStayWithinTheirBoundsAndUseTheirSpread) {
         for (int seed = 1; seed <= kSeeds; ++seed) {
             Scenario s({.seed = static_cast<std::uint64_t>(seed), .screen = row.screen});
             seen.push_back(
-                entityOf(s.dump(), row.controllerKind)["timers"][std::to_string(t)].num());
+                entityOf(s.dump(), row.controllerKind)["timers"][std::to_string(t)].get<double>());
         }
         for (double v : seen) {
             EXPECT_GE(v, r.firstBase);
@@ -54,7 +54,8 @@ TEST_P(RaidTimersOverSeeds, EachFiringMakesItsRaidAndReArmsWithinTheRepeatBounds
                 controller->setTimer(t, 1);
                 s.run("step 1");
                 Json d = s.dump();
-                double again = entityOf(d, row.controllerKind)["timers"][std::to_string(t)].num();
+                double again =
+                    entityOf(d, row.controllerKind)["timers"][std::to_string(t)].get<double>();
                 EXPECT_GE(again, r.repeatBase);
                 EXPECT_LE(again, r.repeatBase + r.repeatSpread);
                 repeats[static_cast<size_t>(t)].push_back(again);
@@ -63,12 +64,13 @@ TEST_P(RaidTimersOverSeeds, EachFiringMakesItsRaidAndReArmsWithinTheRepeatBounds
                 const Json& made = raids.back();
                 if (r.entersBesideController) {
                     // One pixel right of the controller, then one frame of flight.
-                    EXPECT_NEAR(made["x"].num(), controller->x() + 1 + made["hspeed"].num(), 1e-9);
-                    EXPECT_GE(made["y"].num(), 16);
-                    EXPECT_LE(made["y"].num(), 424);
-                    heights.insert(made["y"].num());
+                    EXPECT_NEAR(made["x"].get<double>(),
+                                controller->x() + 1 + made["hspeed"].get<double>(), 1e-9);
+                    EXPECT_GE(made["y"].get<double>(), 16);
+                    EXPECT_LE(made["y"].get<double>(), 424);
+                    heights.insert(made["y"].get<double>());
                 } else {
-                    EXPECT_EQ(made["path"].str(), row.road);
+                    EXPECT_EQ(made["path"].get<std::string>(), row.road);
                 }
             }
             if (r.entersBesideController) {
@@ -91,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Battlefields, RaidTimersOverSeeds, testing::ValuesIn(ev
 TEST(RaidTimers, TheFirstAircraftOnExtremeComesInTheFrameItsDelayEnds) {
     Scenario s({.seed = 3, .screen = "rm_extreme3"});
     const int delay =
-        static_cast<int>(entityOf(s.dump(), "controller_extreme")["timers"]["0"].num());
+        static_cast<int>(entityOf(s.dump(), "controller_extreme")["timers"]["0"].get<double>());
     s.run("set lives 100000\nstep " + std::to_string(delay - 1));
     EXPECT_TRUE(Scenario::entitiesOf(s.dump(), "aircraft").empty());
     s.run("step 1");

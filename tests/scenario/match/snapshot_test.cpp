@@ -167,7 +167,7 @@ void expectExactRestore(Scenario& s, const std::vector<std::vector<std::string>>
     clickAndLeave(s, "load");
     Json loaded = s.dump();
     ASSERT_EQ(eventsOf(loaded, "snapshot", "load").size(), 1u);
-    ASSERT_TRUE(eventsOf(loaded, "snapshot", "load")[0]["ok"].boolean());
+    ASSERT_TRUE(eventsOf(loaded, "snapshot", "load")[0]["ok"].get<bool>());
     EXPECT_EQ(partsOf(s.dumpText(), s.world().globals()).state, atSave);
     const std::vector<std::string> afterLoad = playFrames(s, frames);
     for (int i = 0; i < frames; ++i)
@@ -192,7 +192,7 @@ TEST(SaveAndLoad, SavingTellsThePlayerAndTouchesNoProfileKey) {
     Json d = s.dump();
     std::vector<Json> messages = Scenario::eventsOf(d, "dialog");
     ASSERT_EQ(messages.size(), 1u) << "a load that works needs no message";
-    EXPECT_EQ(messages[0]["text"].str(), "Game Saved");
+    EXPECT_EQ(messages[0]["text"].get<std::string>(), "Game Saved");
     EXPECT_TRUE(Scenario::eventsOf(d, "file").empty());
     EXPECT_EQ(std::filesystem::last_write_time(profile), before);
     EXPECT_TRUE(std::filesystem::is_regular_file(s.dataDir() + "/" + kFile));
@@ -220,16 +220,16 @@ TEST(SaveAndLoad, ALoadOpensTheBattlefieldTheGameWasSavedOn) {
     s.run("goto rm_easy2\nstep 30");
     clickAndLeave(s, "load");
     Json d = s.dump();
-    EXPECT_EQ(d["screen"].str(), "rm_hard3");
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_hard3");
     EXPECT_EQ(Scenario::firstOf(d, "controller_easy"), nullptr);
-    EXPECT_EQ(fieldsOf(d, "controller_hard")["money"].num(), 777);
+    EXPECT_EQ(fieldsOf(d, "controller_hard")["money"].get<double>(), 777);
     std::vector<Json> screens = Scenario::eventsOf(d, "screen");
     ASSERT_FALSE(screens.empty());
-    EXPECT_EQ(screens.back()["name"].str(), "rm_hard3");
+    EXPECT_EQ(screens.back()["name"].get<std::string>(), "rm_hard3");
     EXPECT_EQ(partsOf(s.dumpText(), s.world().globals()).state, atSave);
     // It plays on as the hard battlefield: its own wave period and road.
     s.run("step 60");
-    EXPECT_EQ(entityOf(s.dump(), "android_easy")["path"].str(), "pth_hard3");
+    EXPECT_EQ(entityOf(s.dump(), "android_easy")["path"].get<std::string>(), "pth_hard3");
 }
 
 TEST(SaveAndLoad, AGameOverSavedDuringItsDelayRestartsOnTimeAfterTheLoad) {
@@ -237,15 +237,15 @@ TEST(SaveAndLoad, AGameOverSavedDuringItsDelayRestartsOnTimeAfterTheLoad) {
     s.run("set lives 0\nstep 10");
     clickAndLeave(s, "save");
     Json saved = s.dump();
-    const double left = entityOf(saved, "controller_easy")["timers"]["10"].num();
-    EXPECT_TRUE(entityOf(saved, "controller_easy")["hidden"]["game_over_done"].boolean());
+    const double left = entityOf(saved, "controller_easy")["timers"]["10"].get<double>();
+    EXPECT_TRUE(entityOf(saved, "controller_easy")["hidden"]["game_over_done"].get<bool>());
     s.run("step 30\ngoto rm_easy2\nstep 1");
     s.dump();
     clickAndLeave(s, "load");
     s.run("step 1");
     Json d = s.dump();
     // The game-over steps ran before the save; they do not run again after the load.
-    EXPECT_EQ(entityOf(d, "controller_easy")["timers"]["10"].num(), left - 1);
+    EXPECT_EQ(entityOf(d, "controller_easy")["timers"]["10"].get<double>(), left - 1);
     EXPECT_TRUE(eventsOf(d, "leaderboard", "post").empty());
 }
 
@@ -256,9 +256,10 @@ TEST(SaveAndLoad, AFailedSaveSaysSoAndKeepsTheGameGoing) {
     clickAndLeave(s, "save");
     Json d = s.dump();
     ASSERT_EQ(eventsOf(d, "snapshot", "save").size(), 1u);
-    EXPECT_FALSE(eventsOf(d, "snapshot", "save")[0]["ok"].boolean());
+    EXPECT_FALSE(eventsOf(d, "snapshot", "save")[0]["ok"].get<bool>());
     ASSERT_EQ(Scenario::eventsOf(d, "dialog").size(), 1u);
-    EXPECT_EQ(Scenario::eventsOf(d, "dialog")[0]["text"].str(), "The game could not be saved.");
+    EXPECT_EQ(Scenario::eventsOf(d, "dialog")[0]["text"].get<std::string>(),
+              "The game could not be saved.");
 }
 
 TEST(SaveAndLoad, AGameALoadWouldRefuseIsNotSavedOverTheGoodOne) {
@@ -280,14 +281,15 @@ TEST(SaveAndLoad, AGameALoadWouldRefuseIsNotSavedOverTheGoodOne) {
         clickAndLeave(s, "save");
         Json d = s.dump();
         ASSERT_EQ(eventsOf(d, "snapshot", "save").size(), 1u) << change;
-        EXPECT_FALSE(eventsOf(d, "snapshot", "save")[0]["ok"].boolean()) << change;
+        EXPECT_FALSE(eventsOf(d, "snapshot", "save")[0]["ok"].get<bool>()) << change;
         ASSERT_EQ(Scenario::eventsOf(d, "dialog").size(), 1u) << change;
-        EXPECT_EQ(Scenario::eventsOf(d, "dialog")[0]["text"].str(), "The game could not be saved.");
+        EXPECT_EQ(Scenario::eventsOf(d, "dialog")[0]["text"].get<std::string>(),
+                  "The game could not be saved.");
         std::string after;
         ASSERT_TRUE(tr::readWholeFile(s.dataDir() + "/" + kFile, after));
         EXPECT_TRUE(after == good) << change << ": the good save was replaced";
         clickAndLeave(s, "load");
-        EXPECT_TRUE(eventsOf(s.dump(), "snapshot", "load")[0]["ok"].boolean()) << change;
+        EXPECT_TRUE(eventsOf(s.dump(), "snapshot", "load")[0]["ok"].get<bool>()) << change;
     }
 }
 
@@ -361,11 +363,11 @@ TEST_P(BadSnapshot, IsRefusedWithAMessageAndTheGameGoesOnUnchanged) {
 
     Json d = loads.dump();
     ASSERT_EQ(eventsOf(d, "snapshot", "load").size(), 1u);
-    EXPECT_FALSE(eventsOf(d, "snapshot", "load")[0]["ok"].boolean());
+    EXPECT_FALSE(eventsOf(d, "snapshot", "load")[0]["ok"].get<bool>());
     std::vector<Json> messages = Scenario::eventsOf(d, "dialog");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]["kind"].str(), "message");
-    EXPECT_EQ(messages[0]["text"].str(), bad.message);
+    EXPECT_EQ(messages[0]["kind"].get<std::string>(), "message");
+    EXPECT_EQ(messages[0]["text"].get<std::string>(), bad.message);
 
     for (int frames : {1, 10}) {
         loads.run("step " + std::to_string(frames));
@@ -374,7 +376,8 @@ TEST_P(BadSnapshot, IsRefusedWithAMessageAndTheGameGoesOnUnchanged) {
                   partsOf(plays.dumpText(), plays.world().globals()).state)
             << frames << " frames on";
     }
-    EXPECT_EQ(fieldsOf(loads.dump(), "controller_medium")["wave_time"].num(), 40 + 3 + 25 + 3 + 11);
+    EXPECT_EQ(fieldsOf(loads.dump(), "controller_medium")["wave_time"].get<double>(),
+              40 + 3 + 25 + 3 + 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSnapshot, testing::ValuesIn(kBadFiles),

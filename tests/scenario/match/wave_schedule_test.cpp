@@ -16,15 +16,15 @@ TEST_P(WaveClockOnEveryBattlefield, FirstTimedAdvanceIsThePeriodPlusOnethUpdate)
     Scenario s({.screen = row.screen});
     s.run("step " + std::to_string(static_cast<int>(row.period)));
     Json before = fieldsOf(s.dump(), row.controllerKind);
-    EXPECT_EQ(before["wave"].num(), 0);
-    EXPECT_EQ(before["wave_time"].num(), row.period);
+    EXPECT_EQ(before["wave"].get<double>(), 0);
+    EXPECT_EQ(before["wave_time"].get<double>(), row.period);
     s.run("step 1");
     Json d = s.dump();
     Json c = fieldsOf(d, row.controllerKind);
-    EXPECT_EQ(c["wave"].num(), 1);
-    EXPECT_EQ(c["wave_time"].num(), 1);
-    EXPECT_EQ(c["hax"].num(), row.startHitPointBase + row.timed.hitPointBaseIncrement);
-    EXPECT_EQ(c["wave_enemies"].num(), 3);
+    EXPECT_EQ(c["wave"].get<double>(), 1);
+    EXPECT_EQ(c["wave_time"].get<double>(), 1);
+    EXPECT_EQ(c["hax"].get<double>(), row.startHax + row.timed.haxIncrement);
+    EXPECT_EQ(c["wave_enemies"].get<double>(), 3);
     EXPECT_EQ(global(d, "ee"), 3);
     EXPECT_EQ(global(d, "waveach"), 1);
 }
@@ -43,10 +43,9 @@ TEST_P(WaveClockOnEveryBattlefield, AndroidsOfAWaveComeFifteenFramesApartOnTheir
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
     Json d = s.dump();
     Json newest = Scenario::entitiesOf(d, "android_easy").back();
-    EXPECT_EQ(newest["path"].str(), row.road);
-    EXPECT_EQ(newest["fields"]["hp"].num(),
-              row.startHitPointBase + row.timed.hitPointBaseIncrement);
-    EXPECT_EQ(fieldsOf(d, row.controllerKind)["wave_enemies"].num(), 0);
+    EXPECT_EQ(newest["path"].get<std::string>(), row.road);
+    EXPECT_EQ(newest["fields"]["hp"].get<double>(), row.startHax + row.timed.haxIncrement);
+    EXPECT_EQ(fieldsOf(d, row.controllerKind)["wave_enemies"].get<double>(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battlefields, WaveClockOnEveryBattlefield,
@@ -79,17 +78,17 @@ TEST_P(ManualAdvance, StartsWaveOneWithItsPathsConstantsAtItsPlaceInTheUpdate) {
     s.run(inputFor(c.path) + "step 1\njoystick up\nrelease left");
     Json d = s.dump();
     Json f = fieldsOf(d, row.controllerKind);
-    EXPECT_EQ(f["wave"].num(), 1);
-    EXPECT_EQ(f["hax"].num(), row.startHitPointBase + c.haxIncrement);
-    EXPECT_EQ(f["wave_enemies"].num(), c.waveEnemies);
-    EXPECT_EQ(f["wave_time"].num(), c.waveTime);
+    EXPECT_EQ(f["wave"].get<double>(), 1);
+    EXPECT_EQ(f["hax"].get<double>(), row.startHax + c.haxIncrement);
+    EXPECT_EQ(f["wave_enemies"].get<double>(), c.waveEnemies);
+    EXPECT_EQ(f["wave_time"].get<double>(), c.waveTime);
     EXPECT_EQ(global(d, "waveach"), c.waveach);
     EXPECT_EQ(global(d, "gonextwave"), 0);
     auto posts = eventsOf(d, "leaderboard", "post");
     if (c.posts) {
         ASSERT_EQ(posts.size(), 1u);
-        EXPECT_EQ(posts[0]["board"].str(), row.leaderboard);
-        EXPECT_EQ(posts[0]["score"].num(), 1);
+        EXPECT_EQ(posts[0]["board"].get<std::string>(), row.leaderboard);
+        EXPECT_EQ(posts[0]["score"].get<double>(), 1);
     } else {
         EXPECT_TRUE(posts.empty());
     }
@@ -123,22 +122,22 @@ TEST(ManualAdvance, SpaceWhileAndroidsAreStillToComeDoesNothingThenWorksOnceThey
     Scenario s({.screen = "rm_easy2"});
     s.run("key space\nstep 20\nkey space\nstep 1");
     Json f = fieldsOf(s.dump(), "controller_easy");
-    EXPECT_EQ(f["wave"].num(), 1);
-    EXPECT_EQ(f["wave_enemies"].num(), 2);
+    EXPECT_EQ(f["wave"].get<double>(), 1);
+    EXPECT_EQ(f["wave_enemies"].get<double>(), 2);
     s.run("step 30\nkey space\nstep 1");
     f = fieldsOf(s.dump(), "controller_easy");
-    EXPECT_EQ(f["wave"].num(), 2);
-    EXPECT_EQ(f["wave_time"].num(), 1);
+    EXPECT_EQ(f["wave"].get<double>(), 2);
+    EXPECT_EQ(f["wave_time"].get<double>(), 1);
 }
 
 TEST(ManualAdvance, AManualAdvanceRestartsThePeriodForTheNextTimedOne) {
     Scenario s({.screen = "rm_easy2"});
     s.run("set lives 1000\nstep 1999\nkey space\nstep 1\nstep 2399");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].num(), 1);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].get<double>(), 1);
     s.run("step 1");
     Json f = fieldsOf(s.dump(), "controller_easy");
-    EXPECT_EQ(f["wave"].num(), 2);
-    EXPECT_EQ(f["wave_time"].num(), 1);
+    EXPECT_EQ(f["wave"].get<double>(), 2);
+    EXPECT_EQ(f["wave_time"].get<double>(), 1);
 }
 
 TEST(ManualAdvance, ARequestThatCannotActIsConsumedNotKept) {
@@ -146,34 +145,34 @@ TEST(ManualAdvance, ARequestThatCannotActIsConsumedNotKept) {
     s.run("key space\nstep 1\npointer @btn_nextwave\npress left\nstep 1");
     Json d = s.dump();
     EXPECT_EQ(global(d, "gonextwave"), 0);
-    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].num(), 1);
+    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].get<double>(), 1);
     // The button is still held, but nothing was queued for when the wave is out.
     s.run("step 100");
     d = s.dump();
-    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave_enemies"].num(), 0);
-    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].num(), 1);
+    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave_enemies"].get<double>(), 0);
+    EXPECT_EQ(fieldsOf(d, "controller_medium")["wave"].get<double>(), 1);
 }
 
 TEST(ManualAdvance, PressAndReleaseInOneFrameCancelEachOther) {
     Scenario s({.screen = "rm_easy2"});
     s.run("pointer @btn_nextwave\npress left\nrelease left\nstep 1");
     Json d = s.dump();
-    EXPECT_EQ(fieldsOf(d, "controller_easy")["wave"].num(), 0);
+    EXPECT_EQ(fieldsOf(d, "controller_easy")["wave"].get<double>(), 0);
     Json button = entityOf(d, "btn_nextwave");
-    EXPECT_EQ(button["frame"].num(), 0);
-    EXPECT_EQ(button["timers"]["0"].num(), 45);
+    EXPECT_EQ(button["frame"].get<double>(), 0);
+    EXPECT_EQ(button["timers"]["0"].get<double>(), 45);
 }
 
 TEST(ManualAdvance, HoldingTheJoystickChainsWavesWithoutCountingThem) {
     Scenario s({.screen = "rm_easy2"});
     s.run("joystick down\nstep 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].num(), 1);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].get<double>(), 1);
     // Wave 1's third android comes at wave_time 45; the same update starts wave 2.
     s.run("step 44");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].num(), 1);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["wave"].get<double>(), 1);
     s.run("step 1");
     Json d = s.dump();
-    EXPECT_EQ(fieldsOf(d, "controller_easy")["wave"].num(), 2);
+    EXPECT_EQ(fieldsOf(d, "controller_easy")["wave"].get<double>(), 2);
     EXPECT_EQ(global(d, "waveach"), 0);
 }
 
@@ -181,29 +180,29 @@ TEST(ManualAdvance, OnExtremeFromTimedWave48NoManualPathActsButTheRequestIsConsu
     Scenario s({.screen = "rm_extreme3"});
     s.run("set controller.wave 47\nset controller.wave_time 600\nstep 1");
     Json f = fieldsOf(s.dump(), "controller_extreme");
-    ASSERT_EQ(f["wave"].num(), 48);
-    ASSERT_EQ(f["wave_enemies"].num(), 41);
+    ASSERT_EQ(f["wave"].get<double>(), 48);
+    ASSERT_EQ(f["wave_enemies"].get<double>(), 41);
     s.run("step 598\nkey space\njoystick down\npointer @btn_nextwave\npress left\nstep 1");
     Json d = s.dump();
     f = fieldsOf(d, "controller_extreme");
-    EXPECT_EQ(f["wave"].num(), 48);
-    EXPECT_EQ(f["wave_enemies"].num(), 1);
+    EXPECT_EQ(f["wave"].get<double>(), 48);
+    EXPECT_EQ(f["wave_enemies"].get<double>(), 1);
     EXPECT_EQ(global(d, "gonextwave"), 0);
 }
 
 TEST(NextWaveButton, ShowsPressedUntilReleasedOnItAndUpAgainWhenItsTimerFires) {
     Scenario s({.screen = "rm_easy2"});
     s.run("pointer @btn_nextwave\npress left\nstep 1\npointer 400 240\nrelease left\nstep 1");
-    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].num(), 1)
+    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].get<double>(), 1)
         << "a release off the button leaves it down";
     s.run("pointer @btn_nextwave\nclick\nstep 10\npress left\nstep 1");
     Json b = entityOf(s.dump(), "btn_nextwave");
-    EXPECT_EQ(b["frame"].num(), 1);
+    EXPECT_EQ(b["frame"].get<double>(), 1);
     // The timer armed by the release 11 frames ago shows it up although it is still held.
     s.run("step 33");
-    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].num(), 1);
+    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].get<double>(), 1);
     s.run("step 1");
-    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].num(), 0);
+    EXPECT_EQ(entityOf(s.dump(), "btn_nextwave")["frame"].get<double>(), 0);
 }
 
 struct VirtualKeyCase {
@@ -218,9 +217,9 @@ TEST_P(VirtualKey, ATouchInsideTheKeyActsAsSpaceExceptOnEasy) {
     Scenario s({.screen = row.screen});
     s.run("pointer 765 287\nclick");
     Json f = fieldsOf(s.dump(), row.controllerKind);
-    EXPECT_EQ(f["wave"].num(), GetParam().hasKey ? 1 : 0);
-    EXPECT_EQ(f["hax"].num(),
-              row.startHitPointBase + (GetParam().hasKey ? row.space.hitPointBaseIncrement : 0));
+    EXPECT_EQ(f["wave"].get<double>(), GetParam().hasKey ? 1 : 0);
+    EXPECT_EQ(f["hax"].get<double>(),
+              row.startHax + (GetParam().hasKey ? row.space.haxIncrement : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBattlefield, VirtualKey,
@@ -232,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBattlefield, VirtualKey,
 TEST(VirtualKey, ATouchJustOutsideTheKeyDoesNothing) {
     Scenario s({.screen = "rm_hard3"});
     s.run("pointer 763 240\nclick\npointer 780 288\nclick");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_hard")["wave"].num(), 0);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_hard")["wave"].get<double>(), 0);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ namespace {
 std::vector<std::string> achievementWrites(const Json& d) {
     std::vector<std::string> out;
     for (const Json& e : eventsOf(d, "file", "write"))
-        if (e["section"].str() == "Achievements") {
-            EXPECT_EQ(e["value"].num(), 1) << e["key"].str();
-            out.push_back(e["key"].str());
+        if (e["section"].get<std::string>() == "Achievements") {
+            EXPECT_EQ(e["value"].get<double>(), 1) << e["key"].get<std::string>();
+            out.push_back(e["key"].get<std::string>());
         }
     return out;
 }
@@ -33,14 +33,16 @@ std::vector<std::string> achievementWrites(const Json& d) {
 // Every toast alive, in creation order, by kind.
 std::vector<std::string> toasts(const Json& d) {
     std::vector<std::string> out;
-    for (const Json& e : d["entities"].arr())
-        if (e["kind"].str().starts_with("objAch")) out.push_back(e["kind"].str());
+    for (const Json& e : d["entities"].get_ref<const Json::array_t&>())
+        if (e["kind"].get<std::string>().starts_with("objAch"))
+            out.push_back(e["kind"].get<std::string>());
     return out;
 }
 
 std::vector<std::string> messages(const Json& d) {
     std::vector<std::string> out;
-    for (const Json& e : Scenario::eventsOf(d, "dialog")) out.push_back(e["text"].str());
+    for (const Json& e : Scenario::eventsOf(d, "dialog"))
+        out.push_back(e["text"].get<std::string>());
     return out;
 }
 
@@ -126,8 +128,8 @@ TEST(ControllerGrants, TwoGrantsOfOneUpdateComeInTheOrderOfItsSteps) {
         EXPECT_EQ(toasts(d), c.toasts);
         for (const std::string& kind : c.toasts) {
             Json t = entityOf(d, kind);
-            EXPECT_EQ(t["x"].num(), 16) << "both made at the same point and moved together";
-            EXPECT_EQ(t["y"].num(), 528 - 1.5);
+            EXPECT_EQ(t["x"].get<double>(), 16) << "both made at the same point and moved together";
+            EXPECT_EQ(t["y"].get<double>(), 528 - 1.5);
         }
     }
 }
@@ -226,7 +228,7 @@ std::string kill(const KillCase& c) {
 
 std::vector<std::string> writes(const Json& d) {
     std::vector<std::string> out;
-    for (const Json& e : eventsOf(d, "file", "write")) out.push_back(e["key"].str());
+    for (const Json& e : eventsOf(d, "file", "write")) out.push_back(e["key"].get<std::string>());
     return out;
 }
 
@@ -245,7 +247,7 @@ TEST(KillGrants, TheFirstKillOfAClassGrantsItOnceForTheProfile) {
             EXPECT_EQ(global(d, c.key), 1);
             EXPECT_EQ(global(d, c.otherKey), 0);
             EXPECT_EQ(toasts(d), std::vector<std::string>{c.toast});
-            EXPECT_EQ(entityOf(d, c.toast)["y"].num(), 528 - 1.5);
+            EXPECT_EQ(entityOf(d, c.toast)["y"].get<double>(), 528 - 1.5);
             // The controller's next update makes the kill a record, and the bounty the most
             // gold held.
             s.run("step 1");

@@ -64,8 +64,9 @@ const double kStarRows[] = {74, 99, 124, 149, 174, 199, 274, 299, 324, 349, 224}
 // The controller's draw calls: everything drawn over the panels.
 std::vector<Json> screenDraws(const Json& d) {
     std::vector<Json> out;
-    for (const Json& op : d["draws"].arr()) {
-        if (op["op"].str() == "sprite" && op["sprite"].str() == "spr_stats_panel")
+    for (const Json& op : d["draws"].get_ref<const Json::array_t&>()) {
+        if (op["op"].get<std::string>() == "sprite" &&
+            op["sprite"].get<std::string>() == "spr_stats_panel")
             out.clear();
         else
             out.push_back(op);
@@ -80,22 +81,22 @@ void checkScreen(const Json& d, const std::map<std::string, std::string>& values
     // Texts first up to the stars, then the statistics: find the stars among them.
     size_t text = 0, star = 0;
     for (const Json& op : ops) {
-        if (op["op"].str() == "sprite") {
+        if (op["op"].get<std::string>() == "sprite") {
             ASSERT_LT(star, 11u);
-            EXPECT_EQ(op["sprite"].str(), stars[star]) << "Ach" << star + 1;
-            EXPECT_EQ(op["x"].num(), 580);
-            EXPECT_EQ(op["y"].num(), kStarRows[star]) << "Ach" << star + 1;
+            EXPECT_EQ(op["sprite"].get<std::string>(), stars[star]) << "Ach" << star + 1;
+            EXPECT_EQ(op["x"].get<double>(), 580);
+            EXPECT_EQ(op["y"].get<double>(), kStarRows[star]) << "Ach" << star + 1;
             ++star;
             continue;
         }
         const Line& l = kTexts[text++];
         std::string want = values.count(l.text) ? values.at(l.text) : l.text;
-        EXPECT_EQ(op["text"].str(), want);
-        EXPECT_EQ(op["x"].num(), l.x) << want;
-        EXPECT_EQ(op["y"].num(), l.y) << want;
-        EXPECT_EQ(op["font"].str(), l.font) << want;
-        EXPECT_EQ(op["color"].str(), "#000000") << want;
-        EXPECT_EQ(op["halign"].str(), "left") << want;
+        EXPECT_EQ(op["text"].get<std::string>(), want);
+        EXPECT_EQ(op["x"].get<double>(), l.x) << want;
+        EXPECT_EQ(op["y"].get<double>(), l.y) << want;
+        EXPECT_EQ(op["font"].get<std::string>(), l.font) << want;
+        EXPECT_EQ(op["color"].get<std::string>(), "#000000") << want;
+        EXPECT_EQ(op["halign"].get<std::string>(), "left") << want;
     }
     EXPECT_EQ(star, 11u);
 }
@@ -111,7 +112,7 @@ TEST(AchievementsScreen, OpensOverTheMenuWithBackAlone) {
     s.dump();
     s.run("pointer @objAchievementsBT\nclick");  // hidden now: no second copy
     Json d = s.dump();
-    EXPECT_EQ(d["globals"]["achievepopup"].num(), 1);
+    EXPECT_EQ(d["globals"]["achievepopup"].get<double>(), 1);
     EXPECT_EQ(shownButtons(d), (std::set<std::string>{"objBack", "objOptions", "objMoreGames"}));
     struct Where {
         const char* kind;
@@ -121,8 +122,8 @@ TEST(AchievementsScreen, OpensOverTheMenuWithBackAlone) {
                     Where{"objStatistics", 0, 10}}) {
         auto all = Scenario::entitiesOf(d, w.kind);
         ASSERT_EQ(all.size(), 1u) << w.kind;
-        EXPECT_EQ(all[0]["x"].num(), w.x) << w.kind;
-        EXPECT_EQ(all[0]["y"].num(), w.y) << w.kind;
+        EXPECT_EQ(all[0]["x"].get<double>(), w.x) << w.kind;
+        EXPECT_EQ(all[0]["y"].get<double>(), w.y) << w.kind;
     }
 }
 
@@ -194,7 +195,7 @@ TEST_P(AchievementsPanelTouch, ClosesTheScreenSilentlyOnThePress) {
     Json d = s.dump();
     for (const char* kind : {"objAchievementsController", "objAchievements", "objStatistics"})
         EXPECT_EQ(Scenario::firstOf(d, kind), nullptr) << kind;
-    EXPECT_EQ(d["globals"]["achievepopup"].num(), 0);
+    EXPECT_EQ(d["globals"]["achievepopup"].get<double>(), 0);
     EXPECT_EQ(shownButtons(d),
               (std::set<std::string>{"objCampaign", "objArcade", "objAchievementsBT", "objOptions",
                                      "objMoreGames"}))
@@ -216,7 +217,7 @@ TEST(AchievementsScreen, TheReleaseEndingAPanelTouchReachesTheButtonBeneath) {
     s.run("pointer @objArcade\nclick");
     Json d = s.dump();
     EXPECT_EQ(Scenario::firstOf(d, "objAchievements"), nullptr);
-    EXPECT_EQ(d["globals"]["arcadeselected"].num(), 1);
+    EXPECT_EQ(d["globals"]["arcadeselected"].get<double>(), 1);
     EXPECT_EQ(clicks(d), 1u) << "Arcade's click; the panel is silent";
     EXPECT_TRUE(shownButtons(d).count("objEasyBT"));
 }
@@ -228,8 +229,8 @@ TEST(AchievementsScreen, BackClosesItWithAClick) {
     Json d = s.dump();
     for (const char* kind : {"objAchievementsController", "objAchievements", "objStatistics"})
         EXPECT_EQ(Scenario::firstOf(d, kind), nullptr) << kind;
-    EXPECT_EQ(d["globals"]["achievepopup"].num(), 0);
-    EXPECT_EQ(d["globals"]["arcadeselected"].num(), 0);
+    EXPECT_EQ(d["globals"]["achievepopup"].get<double>(), 0);
+    EXPECT_EQ(d["globals"]["arcadeselected"].get<double>(), 0);
     EXPECT_EQ(sounds(d), std::vector<std::string>{"play:snd_button1"});
     EXPECT_TRUE(shownButtons(d).count("objArcade"));
     EXPECT_TRUE(Scenario::eventsOf(d, "file").empty()) << "the screen changes nothing";

@@ -34,7 +34,7 @@ std::string profileText(const TempDir& dir) {
 double globalVolume(const Json& d) {
     double v = -1;
     for (const Json& e : Scenario::eventsOf(d, "sound"))
-        if (e["op"].str() == "global_volume") v = e["value"].num();
+        if (e["op"].get<std::string>() == "global_volume") v = e["value"].get<double>();
     return v;
 }
 
@@ -44,8 +44,8 @@ TEST(Profile, FirstLaunchWithoutAFileHasSoundAndEffectsOnAndNothingEarned) {
     Json d = s.dump();
     const Json& g = d["globals"];
     for (const char* name : kSettingsAndAchievements)
-        EXPECT_EQ(g[name].num(), std::string(name).starts_with("Ach") ? 0 : 1) << name;
-    for (const char* name : kStatistics) EXPECT_EQ(g[name].num(), 0) << name;
+        EXPECT_EQ(g[name].get<double>(), std::string(name).starts_with("Ach") ? 0 : 1) << name;
+    for (const char* name : kStatistics) EXPECT_EQ(g[name].get<double>(), 0) << name;
     EXPECT_EQ(globalVolume(d), 1);
     EXPECT_TRUE(Scenario::eventsOf(d, "file").empty());
     EXPECT_FALSE(std::filesystem::exists(dir.file("TDData.ini"))) << "start-up writes nothing";
@@ -59,13 +59,13 @@ TEST(Profile, APartialFileGivesItsValuesAndDefaultsForTheRest) {
     Scenario s({.dataDir = dir.path()});
     Json d = s.dump();
     const Json& g = d["globals"];
-    EXPECT_EQ(g["soundon"].num(), 0);
-    EXPECT_EQ(g["graphics"].num(), 1);
-    EXPECT_EQ(g["Ach2"].num(), 1);
-    EXPECT_EQ(g["Ach1"].num(), 0);
-    EXPECT_EQ(g["totalgold"].num(), 120);
-    EXPECT_EQ(g["highwavehard"].num(), 17);
-    EXPECT_EQ(g["highwaveeasy"].num(), 0);
+    EXPECT_EQ(g["soundon"].get<double>(), 0);
+    EXPECT_EQ(g["graphics"].get<double>(), 1);
+    EXPECT_EQ(g["Ach2"].get<double>(), 1);
+    EXPECT_EQ(g["Ach1"].get<double>(), 0);
+    EXPECT_EQ(g["totalgold"].get<double>(), 120);
+    EXPECT_EQ(g["highwavehard"].get<double>(), 17);
+    EXPECT_EQ(g["highwaveeasy"].get<double>(), 0);
     EXPECT_EQ(globalVolume(d), 0) << "the menu music starts silent";
 }
 
@@ -89,14 +89,14 @@ TEST(Profile, AFileThatIsNotTextReadsAsDefaultsAndRecordsStillReachIt) {
     {
         Scenario s({.dataDir = dir.path(), .screen = "rm_medium2"});
         Json d = s.dump();
-        EXPECT_EQ(d["globals"]["soundon"].num(), 1);
-        EXPECT_EQ(d["globals"]["goldinonematch"].num(), 0);
+        EXPECT_EQ(d["globals"]["soundon"].get<double>(), 1);
+        EXPECT_EQ(d["globals"]["goldinonematch"].get<double>(), 0);
         s.run("key space\nstep 1");
     }
     Scenario next({.dataDir = dir.path()});
     Json d = next.dump();
-    EXPECT_EQ(d["globals"]["goldinonematch"].num(), 400);
-    EXPECT_EQ(d["globals"]["highwavemedium"].num(), 1);
+    EXPECT_EQ(d["globals"]["goldinonematch"].get<double>(), 400);
+    EXPECT_EQ(d["globals"]["highwavemedium"].get<double>(), 1);
 }
 
 TEST(Profile, RecordsOfAMatchAreThereAtTheNextStartUp) {
@@ -104,13 +104,13 @@ TEST(Profile, RecordsOfAMatchAreThereAtTheNextStartUp) {
     Scenario s({.dataDir = dir.path(), .screen = "rm_extreme3"});
     s.run("set soldiercounter 12\nkey space\nstep 1\nset lives 0\nstep 31");
     Json d = s.dump();
-    ASSERT_EQ(d["screen"].str(), "rm_title2");
+    ASSERT_EQ(d["screen"].get<std::string>(), "rm_title2");
     const Json& g = d["globals"];
-    EXPECT_EQ(g["soldierkilled"].num(), 12) << "reloaded from the file";
-    EXPECT_EQ(g["highwaveextreme"].num(), 1);
-    EXPECT_EQ(g["soldiercounter"].num(), 0) << "the match's counters start again";
+    EXPECT_EQ(g["soldierkilled"].get<double>(), 12) << "reloaded from the file";
+    EXPECT_EQ(g["highwaveextreme"].get<double>(), 1);
+    EXPECT_EQ(g["soldiercounter"].get<double>(), 0) << "the match's counters start again";
     Scenario later({.dataDir = dir.path()});
-    EXPECT_EQ(later.dump()["globals"]["soldierkilled"].num(), 12);
+    EXPECT_EQ(later.dump()["globals"]["soldierkilled"].get<double>(), 12);
 }
 
 TEST(Profile, ANonNumberValueReadsAsItsDefault) {
@@ -118,9 +118,9 @@ TEST(Profile, ANonNumberValueReadsAsItsDefault) {
     writeProfile(dir, "[Settings]\nSound=loud\nGraphics=0\n[Statistics]\nStat1=many\n");
     Scenario s({.dataDir = dir.path()});
     const Json g = s.dump()["globals"];
-    EXPECT_EQ(g["soundon"].num(), 1);
-    EXPECT_EQ(g["graphics"].num(), 0);
-    EXPECT_EQ(g["highwaveeasy"].num(), 0);
+    EXPECT_EQ(g["soundon"].get<double>(), 1);
+    EXPECT_EQ(g["graphics"].get<double>(), 0);
+    EXPECT_EQ(g["highwaveeasy"].get<double>(), 0);
 }
 
 }  // namespace

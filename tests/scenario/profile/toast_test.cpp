@@ -37,16 +37,16 @@ class Toast : public testing::Test {
         Json d = s.dump();
         Seen seen;
         for (const Json& e : eventsOf(d, "sound", "play"))
-            if (e["sound"].str() == "snd_Achievement") seen.chime = true;
+            if (e["sound"].get<std::string>() == "snd_Achievement") seen.chime = true;
         if (const Json* b = Scenario::firstOf(d, "objStarAnim"))
-            seen.burst = (*b)["x"].num() == 270 && (*b)["y"].num() == 385;
+            seen.burst = (*b)["x"].get<double>() == 270 && (*b)["y"].get<double>() == 385;
         const Json* t = Scenario::firstOf(d, kToast);
         if (!t) return seen;
         seen.exists = true;
-        seen.x = (*t)["x"].num();
-        seen.y = (*t)["y"].num();
-        seen.speed = (*t)["speed"].num();
-        seen.star = (*t)["fields"]["achstar1"].num();
+        seen.x = (*t)["x"].get<double>();
+        seen.y = (*t)["y"].get<double>();
+        seen.speed = (*t)["speed"].get<double>();
+        seen.star = (*t)["fields"]["achstar1"].get<double>();
         return seen;
     }
 
@@ -117,23 +117,23 @@ TEST_F(Toast, ARestingToastIsDrawnWithItsPanelTextsAndStar) {
     Json d = s.dump();
     bool panel = false, star = false;
     for (const Json& op : Scenario::drawsOf(d, "sprite")) {
-        if (op["sprite"].str() == "spr_ach_toast")
-            panel = op["x"].num() == 16 && std::abs(op["y"].num() - 402) < 1e-9;
-        if (op["sprite"].str() == "SprAchieve1")
-            star = op["x"].num() == 322 && std::abs(op["y"].num() - 434) < 1e-9;
+        if (op["sprite"].get<std::string>() == "spr_ach_toast")
+            panel = op["x"].get<double>() == 16 && std::abs(op["y"].get<double>() - 402) < 1e-9;
+        if (op["sprite"].get<std::string>() == "SprAchieve1")
+            star = op["x"].get<double>() == 322 && std::abs(op["y"].get<double>() - 434) < 1e-9;
     }
     EXPECT_TRUE(panel);
     EXPECT_TRUE(star) << "lit, at (X + 306, Y + 32)";
     int texts = 0;
     for (const Json& op : Scenario::drawsOf(d, "text")) {
-        const std::string text = op["text"].str();
+        const std::string text = op["text"].get<std::string>();
         if (text != "Achievement" && text != "Kill an elite enemy") continue;
         ++texts;
-        EXPECT_EQ(op["color"].str(), "#000000");
+        EXPECT_EQ(op["color"].get<std::string>(), "#000000");
         const bool heading = text == "Achievement";
-        EXPECT_EQ(op["font"].str(), heading ? "fnt_achpopup" : "fnt_achpopup2");
-        EXPECT_EQ(op["x"].num(), heading ? 150 : 46);
-        EXPECT_NEAR(op["y"].num(), heading ? 406 : 439, 1e-9);
+        EXPECT_EQ(op["font"].get<std::string>(), heading ? "fnt_achpopup" : "fnt_achpopup2");
+        EXPECT_EQ(op["x"].get<double>(), heading ? 150 : 46);
+        EXPECT_NEAR(op["y"].get<double>(), heading ? 406 : 439, 1e-9);
     }
     EXPECT_EQ(texts, 2);
 }
@@ -187,18 +187,19 @@ TEST(ToastStack, TwoToastsOfOneUpdateAreBothReadable) {
     for (const char* kind : {"objAchExtreme30", "objAchBlue30"}) {
         const Json* t = Scenario::firstOf(d, kind);
         ASSERT_NE(t, nullptr) << kind;
-        EXPECT_NEAR((*t)["y"].num(), 402, 1e-9) << kind;
+        EXPECT_NEAR((*t)["y"].get<double>(), 402, 1e-9) << kind;
     }
     std::vector<double> panels;
     for (const Json& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == "spr_ach_toast") panels.push_back(op["y"].num());
+        if (op["sprite"].get<std::string>() == "spr_ach_toast")
+            panels.push_back(op["y"].get<double>());
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_NEAR(panels[0], 402, 1e-9);
     EXPECT_LE(panels[1], 402 - 72) << "clear of the first panel";
     std::optional<double> first, second;
     for (const Json& op : Scenario::drawsOf(d, "text")) {
-        if (op["text"].str() == "Extreme Domination") first = op["y"].num();
-        if (op["text"].str() == "Blue Turret Master") second = op["y"].num();
+        if (op["text"].get<std::string>() == "Extreme Domination") first = op["y"].get<double>();
+        if (op["text"].get<std::string>() == "Blue Turret Master") second = op["y"].get<double>();
     }
     ASSERT_TRUE(first && second);
     EXPECT_NEAR(*first, 439, 1e-9);
@@ -212,7 +213,8 @@ TEST(ToastStack, TheUpperToastSettlesDownOnceTheLowerOneHasGone) {
     auto panelYs = [&] {
         std::vector<double> ys;
         for (const Json& op : Scenario::drawsOf(s.dump(), "sprite"))
-            if (op["sprite"].str() == "spr_ach_toast") ys.push_back(op["y"].num());
+            if (op["sprite"].get<std::string>() == "spr_ach_toast")
+                ys.push_back(op["y"].get<double>());
         return ys;
     };
     std::vector<double> ys = panelYs();
@@ -221,7 +223,7 @@ TEST(ToastStack, TheUpperToastSettlesDownOnceTheLowerOneHasGone) {
     s.run("step 200");  // the first is gone at its frame 414
     ys = panelYs();
     ASSERT_EQ(ys.size(), 1u);
-    EXPECT_NEAR(ys[0], match_test::entityOf(s.dump(), "objAchElite")["y"].num(), 1e-9);
+    EXPECT_NEAR(ys[0], match_test::entityOf(s.dump(), "objAchElite")["y"].get<double>(), 1e-9);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "runtime/headless/session.h"
-#include "tests/support/json_value.h"
+#include "tests/support/json.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -33,11 +33,11 @@ TEST(EventLog, KeepsTheLatestEventsAndCountsTheOnesItLetGo) {
     std::getline(lines, second);
     auto a = testing_support::Json::parse(first), b = testing_support::Json::parse(second);
     ASSERT_EQ(a["events"].size(), kept);
-    EXPECT_EQ(a["events"][0]["n"].num(), 25);
-    EXPECT_EQ(a["events"][kept - 1]["n"].num(), kept + 24);
-    EXPECT_EQ(a["events_dropped"].num(), 25);
+    EXPECT_EQ(a["events"][0]["n"].get<double>(), 25);
+    EXPECT_EQ(a["events"][kept - 1]["n"].get<double>(), kept + 24);
+    EXPECT_EQ(a["events_dropped"].get<double>(), 25);
     EXPECT_EQ(b["events"].size(), 0u);
-    EXPECT_EQ(b["events_dropped"].num(), 0);
+    EXPECT_EQ(b["events_dropped"].get<double>(), 0);
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ TEST(FarValues, ARockFlungPastTheLargestNumberLeavesTheGameRunning) {
     Scenario s({.screen = "rm_easy2", .pastSnapshotLimits = true});
     s.run("step 5\nset rock.speed 1e308\nstep 3\nset rock.hspeed -1e308\nstep 3\n");
     Json d = s.dump();
-    EXPECT_EQ(d["frame"].num(), 11);
+    EXPECT_EQ(d["frame"].get<double>(), 11);
     ASSERT_FALSE(Scenario::entitiesOf(d, "rock").empty());
-    for (const Json& r : Scenario::entitiesOf(d, "rock")) EXPECT_TRUE(r["x"].isNull());
+    for (const Json& r : Scenario::entitiesOf(d, "rock")) EXPECT_TRUE(r["x"].is_null());
 }
 
 TEST(FarValues, ATurretFarOffTheScreenSearchesAtItsUsualCost) {
@@ -53,9 +53,9 @@ TEST(FarValues, EveryFieldAtAnAbsurdValueKeepsTheGameRunningInBoundedMemory) {
         Json d = s.dump();
         // Every field of every kind on the screen, and every attribute an entity has.
         std::set<std::string> lines;
-        for (const Json& e : d["entities"].arr()) {
-            const std::string kind = e["kind"].str();
-            for (const auto& [name, v] : e["fields"].obj())
+        for (const Json& e : d["entities"].get_ref<const Json::array_t&>()) {
+            const std::string kind = e["kind"].get<std::string>();
+            for (const auto& [name, v] : e["fields"].get_ref<const Json::object_t&>())
                 lines.insert("set " + kind + "." + name + " " + value);
             for (const char* attr :
                  {"x", "y", "frame", "angle", "xscale", "yscale", "alpha", "speed", "direction",
@@ -71,7 +71,7 @@ TEST(FarValues, EveryFieldAtAnAbsurdValueKeepsTheGameRunningInBoundedMemory) {
         }
         s.run("step 120\n");
         Json after = s.dump();
-        EXPECT_EQ(after["frame"].num(), d["frame"].num() + 120);
+        EXPECT_EQ(after["frame"].get<double>(), d["frame"].get<double>() + 120);
         EXPECT_LT(s.world().gridSlotsInUse(), 20000u);
     }
 }
@@ -83,7 +83,8 @@ TEST(FarValues, NumbersPastEveryIntegerTypeAreShownInFull) {
         "create piercing_cannon 280 220\nset piercing_cannon.level 9.3e18\n"
         "set lives -9.3e18\nset controller.money 1e20\nstep 1\n");
     std::vector<std::string> texts;
-    for (const Json& t : Scenario::drawsOf(s.dump(), "text")) texts.push_back(t["text"].str());
+    for (const Json& t : Scenario::drawsOf(s.dump(), "text"))
+        texts.push_back(t["text"].get<std::string>());
     for (const char* shown :
          {"9300000000000000000", "-9300000000000000000", "100000000000000000000"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;

@@ -10,7 +10,7 @@
 #include "runtime/headless/session.h"
 #include "runtime/script/recording.h"
 #include "runtime/state_hash.h"
-#include "tests/support/json_value.h"
+#include "tests/support/json.h"
 #include "tests/support/temp_folder.h"
 
 using testing_support::Json;
@@ -33,7 +33,7 @@ std::string lastHash(const std::string& out) {
     std::string line, last;
     while (std::getline(lines, line))
         if (!line.empty()) last = line;
-    return Json::parse(last)["hash"].str();
+    return Json::parse(last)["hash"].get<std::string>();
 }
 
 TEST(Recording, AHeadlessReplayEndsInTheRecordedState) {

@@ -111,10 +111,10 @@ TEST(Runner, EachDumpIsOneJsonLineAndEventsAreReportedOnce) {
     std::getline(lines, first);
     std::getline(lines, second);
     Json a = Json::parse(first), b = Json::parse(second);
-    EXPECT_EQ(a["frame"].num(), 0);
-    EXPECT_EQ(b["frame"].num(), 2);
-    ASSERT_FALSE(a["events"].arr().empty());
-    EXPECT_EQ(a["events"][0]["type"].str(), "screen");
+    EXPECT_EQ(a["frame"].get<double>(), 0);
+    EXPECT_EQ(b["frame"].get<double>(), 2);
+    ASSERT_FALSE(a["events"].get_ref<const Json::array_t&>().empty());
+    EXPECT_EQ(a["events"][0]["type"].get<std::string>(), "screen");
     EXPECT_TRUE(Scenario::eventsOf(b, "screen").empty());
 }
 
@@ -124,8 +124,8 @@ TEST(Runner, SetWritesEveryEntityOfAKindAndCreateRunsAtOnce) {
     Json d = s.dump();
     auto titles = Scenario::entitiesOf(d, "objTitle");
     ASSERT_EQ(titles.size(), 2u);
-    for (const auto& t : titles) EXPECT_EQ(t["x"].num(), 42);
-    EXPECT_EQ(d["globals"]["lives"].num(), 3);
+    for (const auto& t : titles) EXPECT_EQ(t["x"].get<double>(), 42);
+    EXPECT_EQ(d["globals"]["lives"].get<double>(), 3);
 }
 
 TEST(Runner, PointerAtAKindNeedsAnEntityOfIt) {
@@ -167,7 +167,7 @@ TEST(Runner, ALongStepReportsItsProgressOnStandardError) {
     EXPECT_EQ(session.runner().run(in, out, err), 0);
     EXPECT_EQ(err.str().rfind("step: 1024 of 2100 frames", 0), 0u) << err.str();
     EXPECT_NE(err.str().find("step: 2048 of 2100 frames"), std::string::npos) << err.str();
-    EXPECT_EQ(Json::parse(out.str())["frame"].num(), 2100);
+    EXPECT_EQ(Json::parse(out.str())["frame"].get<double>(), 2100);
     // The usual interval says nothing for a step this short.
     RunResult quiet = runScript("step 2100\n");
     EXPECT_TRUE(quiet.err.empty()) << quiet.err;
@@ -179,9 +179,9 @@ TEST(Runner, DeviceAndProfileSetUpARestartedStartUp) {
     Scenario s;
     s.run("device phone\nsystem ios\nprofile TDData.ini Settings Sound 0\nrestart");
     Json d = s.dump();
-    EXPECT_EQ(d["globals"]["buy"].num(), 0) << "a phone-class device";
-    EXPECT_EQ(d["globals"]["soundon"].num(), 0);
-    EXPECT_EQ(d["screen"].str(), "rm_title2");
+    EXPECT_EQ(d["globals"]["buy"].get<double>(), 0) << "a phone-class device";
+    EXPECT_EQ(d["globals"]["soundon"].get<double>(), 0);
+    EXPECT_EQ(d["screen"].get<std::string>(), "rm_title2");
     EXPECT_EQ(Scenario::eventsOf(d, "restart").size(), 1u);
 }
 

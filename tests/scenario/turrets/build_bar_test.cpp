@@ -15,7 +15,8 @@ struct DrawnText {
 std::vector<DrawnText> drawnTexts(const Json& d) {
     std::vector<DrawnText> out;
     for (const auto& t : Scenario::drawsOf(d, "text"))
-        out.push_back({t["text"].str(), t["font"].str(), t["x"].num(), t["y"].num()});
+        out.push_back({t["text"].get<std::string>(), t["font"].get<std::string>(),
+                       t["x"].get<double>(), t["y"].get<double>()});
     return out;
 }
 
@@ -30,8 +31,9 @@ bool hasText(const Json& d, const DrawnText& want) {
 std::vector<double> framesOf(const Json& d, const std::string& sprite, double x, double y) {
     std::vector<double> out;
     for (const auto& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == sprite && op["x"].num() == x && op["y"].num() == y)
-            out.push_back(op["frame"].num());
+        if (op["sprite"].get<std::string>() == sprite && op["x"].get<double>() == x &&
+            op["y"].get<double>() == y)
+            out.push_back(op["frame"].get<double>());
     return out;
 }
 
@@ -44,8 +46,8 @@ TEST(BuildBar, StandsAlongTheBottomEdgeOfEveryBattlefield) {
         for (int i = 0; i < 6; ++i) {
             const Json* b = Scenario::firstOf(d, buttons[i]);
             ASSERT_NE(b, nullptr) << screen << " " << buttons[i];
-            EXPECT_EQ((*b)["x"].num(), 8 + 68 * i);
-            EXPECT_EQ((*b)["y"].num(), 412);
+            EXPECT_EQ((*b)["x"].get<double>(), 8 + 68 * i);
+            EXPECT_EQ((*b)["y"].get<double>(), 412);
         }
         EXPECT_NE(Scenario::firstOf(d, "upgrade"), nullptr) << screen;
         EXPECT_NE(Scenario::firstOf(d, "sell"), nullptr) << screen;

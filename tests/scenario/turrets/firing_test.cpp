@@ -37,16 +37,17 @@ TEST(Firing, EachKindFiresItsProjectileWithItsFields) {
         auto shots = Scenario::entitiesOf(d, r.shot);
         ASSERT_EQ(shots.size(), 1u);
         const Json& p = shots[0];
-        EXPECT_EQ(p["speed"].num(), r.speed);
-        EXPECT_NEAR(p["direction"].num(), 180, 1e-9) << "a still target is aimed at directly";
+        EXPECT_EQ(p["speed"].get<double>(), r.speed);
+        EXPECT_NEAR(p["direction"].get<double>(), 180, 1e-9)
+            << "a still target is aimed at directly";
         const Json& f = p["fields"];
-        EXPECT_GE(f["damage"].num(), r.minDamage);
-        EXPECT_LE(f["damage"].num(), r.maxDamage);
-        EXPECT_EQ(f["damage"].num(), std::floor(f["damage"].num()));
-        EXPECT_EQ(f["freeze"].num(), r.freeze);
-        EXPECT_EQ(f["freezefor"].num(), r.freezefor);
-        EXPECT_EQ(f["stunfor"].num(), r.stunfor);
-        EXPECT_EQ(f["overtime"].num(), r.overtime);
+        EXPECT_GE(f["damage"].get<double>(), r.minDamage);
+        EXPECT_LE(f["damage"].get<double>(), r.maxDamage);
+        EXPECT_EQ(f["damage"].get<double>(), std::floor(f["damage"].get<double>()));
+        EXPECT_EQ(f["freeze"].get<double>(), r.freeze);
+        EXPECT_EQ(f["freezefor"].get<double>(), r.freezefor);
+        EXPECT_EQ(f["stunfor"].get<double>(), r.stunfor);
+        EXPECT_EQ(f["overtime"].get<double>(), r.overtime);
     }
 }
 
@@ -58,7 +59,7 @@ TEST(Firing, PiercingDamageCoversTwelveToSixteen) {
     for (int i = 0; i < 150; ++i) {
         s.run("step 1\n");
         for (const auto& p : Scenario::entitiesOf(s.dump(), "piercing"))
-            seen.insert(p["fields"]["damage"].num());
+            seen.insert(p["fields"]["damage"].get<double>());
     }
     EXPECT_EQ(seen, (std::set<double>{12, 13, 14, 15, 16}));
 }
@@ -71,7 +72,7 @@ TEST(Firing, LeadsAWalkingTargetByDistanceOverTwentyFour) {
         s.run("create android_easy 0 0\nset android_easy.hp 1000000\nstep 16\n");
         Json d = s.dump();
         const Json& a = *Scenario::firstOf(d, "android_easy");
-        double ax = a["x"].num(), ay = a["y"].num();
+        double ax = a["x"].get<double>(), ay = a["y"].get<double>();
         ASSERT_NEAR(ax, 0, 1e-6);
         std::string at = std::to_string(ax) + " " + std::to_string(ay + 96);
         s.run(std::string("create ") + kind + " " + at + "\nset " + kind + ".range 100\nstep 1\n");
@@ -80,7 +81,7 @@ TEST(Firing, LeadsAWalkingTargetByDistanceOverTwentyFour) {
         const Json* shot = Scenario::firstOf(d, shotKind);
         ASSERT_NE(shot, nullptr);
         double expected = tr::pointDirection(ax, ay + 96, ax + 6, ay);
-        EXPECT_NEAR((*shot)["direction"].num(), expected, 1e-6);
+        EXPECT_NEAR((*shot)["direction"].get<double>(), expected, 1e-6);
         EXPECT_GT(std::abs(expected - 90), 3) << "the lead is visible";
     }
 }
@@ -90,12 +91,12 @@ TEST(Firing, AnAndroidKilledByShotsIsDroppedAndTheLastAngleKept) {
     s.run("create android_easy 0 0\nstep 40\nset android_easy.myspeed 0\nset android_easy.hp 1\n");
     Json d = s.dump();
     const Json& a = *Scenario::firstOf(d, "android_easy");
-    double ax = a["x"].num(), ay = a["y"].num();
+    double ax = a["x"].get<double>(), ay = a["y"].get<double>();
     s.run("create ultimatron 96 100\nstep 40\n");
     d = s.dump();
     EXPECT_TRUE(Scenario::entitiesOf(d, "android_easy").empty());
     EXPECT_EQ(field(d, "ultimatron", "target"), -4);
-    EXPECT_NEAR(Scenario::firstOf(d, "ultimatron")->operator[]("angle").num(),
+    EXPECT_NEAR(Scenario::firstOf(d, "ultimatron")->operator[]("angle").get<double>(),
                 tr::pointDirection(96, 100, ax, ay), 1e-9);
 }
 

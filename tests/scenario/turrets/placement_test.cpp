@@ -19,24 +19,25 @@ TEST(Placement, PressDragReleasePlacesOnAFreeSpotAndPaysThen) {
     s.run("release left\nstep 1\n");
     d = s.dump();
     const Json& t = *Scenario::firstOf(d, "piercing_cannon");
-    EXPECT_EQ(t["fields"]["active"].num(), 1);
-    EXPECT_EQ(t["x"].num(), kFreeX);
-    EXPECT_EQ(t["y"].num(), kFreeY);
-    EXPECT_EQ(t["fields"]["selected"].num(), 0) << "the placing release does not select";
+    EXPECT_EQ(t["fields"]["active"].get<double>(), 1);
+    EXPECT_EQ(t["x"].get<double>(), kFreeX);
+    EXPECT_EQ(t["y"].get<double>(), kFreeY);
+    EXPECT_EQ(t["fields"]["selected"].get<double>(), 0) << "the placing release does not select";
     EXPECT_EQ(money(d), 300);
     EXPECT_TRUE(played(d, "snd_drill"));
-    EXPECT_EQ(d["globals"]["redturretach"].num(), 1);
+    EXPECT_EQ(d["globals"]["redturretach"].get<double>(), 1);
 
     // A placed turret stays where it is.
     s.run("pointer 100 200\nstep 3\n");
-    EXPECT_EQ(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("x").num(), kFreeX);
+    EXPECT_EQ(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("x").get<double>(),
+              kFreeX);
 }
 
 // Whether the last frame drew the piercing cannon's preview red.
 bool drawnBlocked(const Json& d) {
     for (const auto& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == "spr_redturret" && op["tint"].str() == "#ff0000" &&
-            op["alpha"].num() == 0.75)
+        if (op["sprite"].get<std::string>() == "spr_redturret" &&
+            op["tint"].get<std::string>() == "#ff0000" && op["alpha"].get<double>() == 0.75)
             return true;
     return false;
 }
@@ -63,14 +64,14 @@ TEST(Placement, RefusedOnTheRoadAndOnAnotherTurret) {
         Json d = s.dump();
         const Json* t = Scenario::firstOf(d, "piercing_cannon");
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ((*t)["fields"]["active"].num(), 0);
+        EXPECT_EQ((*t)["fields"]["active"].get<double>(), 0);
         EXPECT_EQ(money(d), 400);
         EXPECT_FALSE(played(d, "snd_drill"));
         EXPECT_TRUE(drawnBlocked(d));
         // The steady range circle of a preview, and the drawing state it leaves.
         bool circle = false;
         for (const auto& op : Scenario::drawsOf(d, "circle"))
-            if (op["r"].num() == 130 && op["alpha"].num() == 0.75) circle = true;
+            if (op["r"].get<double>() == 130 && op["alpha"].get<double>() == 0.75) circle = true;
         EXPECT_TRUE(circle);
     }
 }
@@ -128,11 +129,11 @@ TEST(Placement, AClickOnABuildButtonLeavesThePreviewFollowingThePointer) {
         s.run("set controller.money 5000\npointer @" + std::string(button) + "\nclick\nclick\n");
         Json d = s.dump();
         EXPECT_EQ(money(d), 5000);
-        auto turrets = d["entities"].arr();
+        auto turrets = d["entities"].get_ref<const Json::array_t&>();
         int previews = 0;
         for (const auto& e : turrets)
-            if (e["fields"].has("coll_path")) {
-                EXPECT_EQ(e["fields"]["active"].num(), 0) << e["kind"].str();
+            if (e["fields"].contains("coll_path")) {
+                EXPECT_EQ(e["fields"]["active"].get<double>(), 0) << e["kind"].get<std::string>();
                 ++previews;
             }
         EXPECT_EQ(previews, 1);
@@ -175,7 +176,7 @@ TEST(Placement, DearKindsAreBoughtOnReleaseAndPlacedByALaterRelease) {
     EXPECT_EQ(field(d, "teleporter", "active"), 1);
     EXPECT_EQ(money(d), 0);
     EXPECT_FALSE(played(d, "snd_drill")) << "the teleporter is placed silently";
-    EXPECT_EQ(d["globals"]["redturretach"].num(), 0);
+    EXPECT_EQ(d["globals"]["redturretach"].get<double>(), 0);
 }
 
 TEST(Placement, UltimatronNeedsTheWholeWideSquareClear) {
@@ -204,8 +205,8 @@ TEST(Placement, RefusalMarkerAtOneGoldShort) {
         auto markers = Scenario::entitiesOf(d, "not");
         ASSERT_EQ(markers.size(), c.markers);
         if (!markers.empty()) {
-            EXPECT_EQ(markers[0]["x"].num(), 400);
-            EXPECT_EQ(markers[0]["y"].num(), 240);
+            EXPECT_EQ(markers[0]["x"].get<double>(), 400);
+            EXPECT_EQ(markers[0]["y"].get<double>(), 240);
         }
     }
 }
@@ -236,7 +237,7 @@ TEST(Placement, RightReleaseCancelsAPreview) {
     Json d = s.dump();
     auto turrets = Scenario::entitiesOf(d, "piercing_cannon");
     ASSERT_EQ(turrets.size(), 1u) << "the preview is gone, the placed one stays";
-    EXPECT_EQ(turrets[0]["fields"]["active"].num(), 1);
+    EXPECT_EQ(turrets[0]["fields"]["active"].get<double>(), 1);
     EXPECT_TRUE(played(d, "turret_cancel"));
     EXPECT_EQ(money(d), 300);
     // A right release on a placed turret does nothing to it.

@@ -18,22 +18,26 @@ TEST(Selection, AClickOnAPlacedTurretSelectsItAndShowsItsRange) {
     selectFirstOfTwo(s);
     Json d = s.dump();
     const Json& t = *Scenario::firstOf(d, "piercing_cannon");
-    EXPECT_EQ(t["fields"]["selected"].num(), 1);
-    EXPECT_EQ(selection(d), t["id"].num());
+    EXPECT_EQ(t["fields"]["selected"].get<double>(), 1);
+    EXPECT_EQ(selection(d), t["id"].get<double>());
     EXPECT_EQ(field(d, "freezing_cannon", "selected"), 0);
 
-    double troll = t["fields"]["troll"].num();
+    double troll = t["fields"]["troll"].get<double>();
     bool enlarged = false, circle = false, level = false;
-    for (const auto& op : d["draws"].arr()) {
-        if (op["op"].str() == "sprite" && op["sprite"].str() == "spr_redturret" &&
-            op["xscale"].num() == 1.25 && op["alpha"].num() == 0.75)
+    for (const auto& op : d["draws"].get_ref<const Json::array_t&>()) {
+        if (op["op"].get<std::string>() == "sprite" &&
+            op["sprite"].get<std::string>() == "spr_redturret" &&
+            op["xscale"].get<double>() == 1.25 && op["alpha"].get<double>() == 0.75)
             enlarged = true;
-        if (op["op"].str() == "circle" && op["x"].num() == 320 && op["r"].num() == 130 &&
-            op["alpha"].num() == troll / 100 && op["color"].str() == "#ffffff")
+        if (op["op"].get<std::string>() == "circle" && op["x"].get<double>() == 320 &&
+            op["r"].get<double>() == 130 && op["alpha"].get<double>() == troll / 100 &&
+            op["color"].get<std::string>() == "#ffffff")
             circle = true;
-        if (op["op"].str() == "text" && op["text"].str() == "1" && op["x"].num() == 320 &&
-            op["y"].num() == 210 && op["color"].str() == "#ffff00" &&
-            op["font"].str() == "fnt_smalltext" && op["alpha"].num() == troll / 100)
+        if (op["op"].get<std::string>() == "text" && op["text"].get<std::string>() == "1" &&
+            op["x"].get<double>() == 320 && op["y"].get<double>() == 210 &&
+            op["color"].get<std::string>() == "#ffff00" &&
+            op["font"].get<std::string>() == "fnt_smalltext" &&
+            op["alpha"].get<double>() == troll / 100)
             level = true;
     }
     EXPECT_TRUE(enlarged);
@@ -67,7 +71,7 @@ TEST(Selection, EndsInEveryWayTheGameEndsIt) {
             EXPECT_EQ(selection(d), -4);
         else
             EXPECT_EQ(selection(d),
-                      Scenario::firstOf(d, "freezing_cannon")->operator[]("id").num());
+                      Scenario::firstOf(d, "freezing_cannon")->operator[]("id").get<double>());
     }
 }
 
@@ -90,7 +94,8 @@ TEST(Selection, KeptByAClickOnTheSelectedTurretAndByARefusedPurchase) {
         s.run(c.commands);
         Json d = s.dump();
         EXPECT_EQ(field(d, "piercing_cannon", "selected"), 1);
-        EXPECT_EQ(selection(d), Scenario::firstOf(d, "piercing_cannon")->operator[]("id").num());
+        EXPECT_EQ(selection(d),
+                  Scenario::firstOf(d, "piercing_cannon")->operator[]("id").get<double>());
     }
 }
 

@@ -25,10 +25,10 @@ TEST(Targeting, KeepsATargetAtExactlyRangeAndDropsOneBeyond) {
         s.run(kStillAndroid);
         s.run("create piercing_cannon " + std::to_string(c.turretX) + " 88\nstep 1\n");
         Json d = s.dump();
-        double android = Scenario::firstOf(d, "android_easy")->operator[]("id").num();
+        double android = Scenario::firstOf(d, "android_easy")->operator[]("id").get<double>();
         EXPECT_EQ(field(d, "piercing_cannon", "target"), c.kept ? android : -4);
         EXPECT_EQ(field(d, "piercing_cannon", "firing"), c.kept ? 1 : 0);
-        EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("sprite").str(),
+        EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("sprite").get<std::string>(),
                   c.kept ? "spr_redturret_atk" : "spr_redturret");
     }
 }
@@ -38,7 +38,7 @@ TEST(Targeting, KeepsItsTargetWhenAnotherComesNearerAndTakesTheNearestWhenItLeav
     s.run("create android_easy 0 0\nset android_easy.hp 1000000\ncreate piercing_cannon 60 148\n");
     s.run("step 116\n");  // the first android walks on to about x = 150
     Json d = s.dump();
-    double first = Scenario::firstOf(d, "android_easy")->operator[]("id").num();
+    double first = Scenario::firstOf(d, "android_easy")->operator[]("id").get<double>();
     ASSERT_EQ(field(d, "piercing_cannon", "target"), first);
 
     // A second one at the entry is nearer now, yet the turret stays on the first.
@@ -47,7 +47,7 @@ TEST(Targeting, KeepsItsTargetWhenAnotherComesNearerAndTakesTheNearestWhenItLeav
     auto androids = Scenario::entitiesOf(d, "android_easy");
     ASSERT_EQ(androids.size(), 2u);
     auto dist = [](const Json& e) {
-        return tr::pointDistance(60, 148, e["x"].num(), e["y"].num());
+        return tr::pointDistance(60, 148, e["x"].get<double>(), e["y"].get<double>());
     };
     EXPECT_LT(dist(androids[1]), dist(androids[0]));
     EXPECT_EQ(field(d, "piercing_cannon", "target"), first);
@@ -57,18 +57,18 @@ TEST(Targeting, KeepsItsTargetWhenAnotherComesNearerAndTakesTheNearestWhenItLeav
     d = s.dump();
     androids = Scenario::entitiesOf(d, "android_easy");
     EXPECT_GT(dist(androids[0]), 130);
-    EXPECT_EQ(field(d, "piercing_cannon", "target"), androids[1]["id"].num());
+    EXPECT_EQ(field(d, "piercing_cannon", "target"), androids[1]["id"].get<double>());
 }
 
 TEST(Targeting, TurnsTowardItsTargetFromTheNextFrame) {
     Scenario s({.screen = "rm_easy2"});
     s.run(kStillAndroid);
     s.run("create piercing_cannon 56 168\nstep 1\n");
-    EXPECT_EQ(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("angle").num(), 0);
+    EXPECT_EQ(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("angle").get<double>(), 0);
     s.run("step 1\n");
     double expected = tr::pointDirection(56, 168, -24, 88);
-    EXPECT_NEAR(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("angle").num(), expected,
-                1e-9);
+    EXPECT_NEAR(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("angle").get<double>(),
+                expected, 1e-9);
 }
 
 TEST(Cadence, ShotsComeEveryCeilOfSixtyOverRateMinusOneFrames) {
@@ -110,11 +110,12 @@ TEST(Animation, TheAttackLookEndsWithItsAnimationAtHalfRate) {
     s.run("create piercing_cannon 50 88\nstep 1\n");
     Json d = s.dump();
     const Json& t = *Scenario::firstOf(d, "piercing_cannon");
-    EXPECT_EQ(t["sprite"].str(), "spr_redturret_atk");
-    EXPECT_EQ(t["animation_rate"].num(), 0.5);
+    EXPECT_EQ(t["sprite"].get<std::string>(), "spr_redturret_atk");
+    EXPECT_EQ(t["animation_rate"].get<double>(), 0.5);
     s.run("step 12\n");  // six frames at half rate
-    EXPECT_EQ(Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("sprite").str(),
-              "spr_redturret");
+    EXPECT_EQ(
+        Scenario::firstOf(s.dump(), "piercing_cannon")->operator[]("sprite").get<std::string>(),
+        "spr_redturret");
 }
 
 TEST(Pulse, RunsBetweenZeroAndNinetyEightInANinetyNineFrameCycle) {

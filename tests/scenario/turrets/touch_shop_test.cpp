@@ -29,16 +29,16 @@ TEST(TouchShop, OpensSilentlyAndClosesWithAClickOnAPhone) {
     s.run("set buy 0\nstep 1\npointer @objBuy\nclick\n");
     Json d = s.dump();
     const Json& toggle = *Scenario::firstOf(d, "objBuy");
-    EXPECT_EQ(toggle["frame"].num(), 1);
-    EXPECT_EQ(d["globals"]["buy"].num(), 1);
+    EXPECT_EQ(toggle["frame"].get<double>(), 1);
+    EXPECT_EQ(d["globals"]["buy"].get<double>(), 1);
     EXPECT_FALSE(played(d, "snd_button1"));
     double dx = -180;
     for (const char* k : kShopKinds) {
         SCOPED_TRACE(k);
         const Json* b = Scenario::firstOf(d, k);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ((*b)["x"].num(), toggle["x"].num() + dx);
-        EXPECT_EQ((*b)["y"].num(), toggle["y"].num() - 100);
+        EXPECT_EQ((*b)["x"].get<double>(), toggle["x"].get<double>() + dx);
+        EXPECT_EQ((*b)["y"].get<double>(), toggle["y"].get<double>() - 100);
         dx += 90;
     }
     // On a phone the prices always show.
@@ -49,8 +49,8 @@ TEST(TouchShop, OpensSilentlyAndClosesWithAClickOnAPhone) {
     s.run("click\n");
     d = s.dump();
     EXPECT_EQ(shopButtons(d), 0u);
-    EXPECT_EQ(Scenario::firstOf(d, "objBuy")->operator[]("frame").num(), 0);
-    EXPECT_EQ(d["globals"]["buy"].num(), 0);
+    EXPECT_EQ(Scenario::firstOf(d, "objBuy")->operator[]("frame").get<double>(), 0);
+    EXPECT_EQ(d["globals"]["buy"].get<double>(), 0);
     EXPECT_TRUE(played(d, "snd_button1"));
 }
 
@@ -69,7 +69,7 @@ TEST(TouchShop, ShopButtonsBuyAndOnlyTheFirstKeepsTheSelection) {
         Json d = s.dump();
         auto made = Scenario::entitiesOf(d, c.turret);
         ASSERT_EQ(made.size(), 1u);
-        EXPECT_EQ(made[0]["fields"]["active"].num(), 0);
+        EXPECT_EQ(made[0]["fields"]["active"].get<double>(), 0);
         EXPECT_EQ(field(d, "freezing_cannon", "selected"), c.keepsSelection ? 1 : 0);
         EXPECT_EQ(selection(d) != -4, c.keepsSelection);
     }

@@ -16,31 +16,32 @@ inline constexpr double kRoadX = 320, kRoadY = 300;
 
 // The controller's gold in a dump.
 inline double money(const Json& d) {
-    return Scenario::firstOf(d, "controller_easy")->operator[]("fields")["money"].num();
+    return Scenario::firstOf(d, "controller_easy")->operator[]("fields")["money"].get<double>();
 }
 
 // The controller's selection in a dump.
 inline double selection(const Json& d) {
-    return Scenario::firstOf(d, "controller_easy")->operator[]("fields")["ii_select"].num();
+    return Scenario::firstOf(d, "controller_easy")->operator[]("fields")["ii_select"].get<double>();
 }
 
 // A field of the first entity of a kind.
 inline double field(const Json& d, const std::string& kind, const std::string& name) {
     const Json* e = Scenario::firstOf(d, kind);
-    return e ? (*e)["fields"][name].num() : -1e9;
+    return e ? (*e)["fields"][name].get<double>() : -1e9;
 }
 
 // Whether any sound event of that name was played since the last dump.
 inline bool played(const Json& d, const std::string& sound) {
     for (const auto& e : Scenario::eventsOf(d, "sound"))
-        if (e["op"].str() == "play" && e["sound"].str() == sound) return true;
+        if (e["op"].get<std::string>() == "play" && e["sound"].get<std::string>() == sound)
+            return true;
     return false;
 }
 
 // Texts drawn in the last frame.
 inline std::vector<std::string> texts(const Json& d) {
     std::vector<std::string> out;
-    for (const auto& t : Scenario::drawsOf(d, "text")) out.push_back(t["text"].str());
+    for (const auto& t : Scenario::drawsOf(d, "text")) out.push_back(t["text"].get<std::string>());
     return out;
 }
 

@@ -17,15 +17,16 @@ void selectNew(Scenario& s, const std::string& kind, double gold) {
 std::string captionOf(const Json& d, const char* button) {
     const Json* b = Scenario::firstOf(d, button);
     for (const auto& t : Scenario::drawsOf(d, "text"))
-        if (t["x"].num() == (*b)["x"].num() - 22 && t["y"].num() == (*b)["y"].num() - 60 &&
-            t["font"].str() == "spritefont")
-            return t["text"].str();
+        if (t["x"].get<double>() == (*b)["x"].get<double>() - 22 &&
+            t["y"].get<double>() == (*b)["y"].get<double>() - 60 &&
+            t["font"].get<std::string>() == "spritefont")
+            return t["text"].get<std::string>();
     return "";
 }
 
 bool drawn(const Json& d, const std::string& sprite) {
     for (const auto& op : Scenario::drawsOf(d, "sprite"))
-        if (op["sprite"].str() == sprite) return true;
+        if (op["sprite"].get<std::string>() == sprite) return true;
     return false;
 }
 
@@ -61,7 +62,7 @@ TEST(UpgradeSell, UpgradeNeedsTheWholePrice) {
         EXPECT_EQ(field(d, "piercing_cannon", "level"), c.level);
         EXPECT_EQ(money(d), c.goldAfter);
         EXPECT_EQ(played(d, "sndUpgrade"), c.sound);
-        EXPECT_EQ(d["globals"]["upgradeach"].num(), c.sound ? 1 : 0);
+        EXPECT_EQ(d["globals"]["upgradeach"].get<double>(), c.sound ? 1 : 0);
     }
 }
 
@@ -78,7 +79,8 @@ TEST(UpgradeSell, FourUpgradesReachLevelFiveAndAFifthDoesNothing) {
     EXPECT_EQ(field(d, "piercing_cannon", "level"), 5);
     EXPECT_EQ(money(d), 10000 - 124);
     EXPECT_FALSE(played(d, "sndUpgrade"));
-    EXPECT_EQ(Scenario::firstOf(d, "upgrade")->operator[]("fields")["price"].str(), "0");
+    EXPECT_EQ(Scenario::firstOf(d, "upgrade")->operator[]("fields")["price"].get<std::string>(),
+              "0");
     // Sold at level 5: 140 back of the 224 paid in all.
     s.run("pointer @sell\nclick\n");
     EXPECT_EQ(money(s.dump()), 10000 - 124 + 140);
@@ -127,7 +129,7 @@ TEST(UpgradeSell, SellingHidesBothButtonsInTheSameFrameAndLeavesUpgradeachAlone)
     EXPECT_EQ(money(d), 120);
     EXPECT_FALSE(drawn(d, "spr_upgrade"));
     EXPECT_FALSE(drawn(d, "spr_sell"));
-    EXPECT_EQ(d["globals"]["upgradeach"].num(), 0);
+    EXPECT_EQ(d["globals"]["upgradeach"].get<double>(), 0);
     // A release on the hidden buttons does nothing.
     s.run("click\npointer @upgrade\nclick\n");
     EXPECT_EQ(money(s.dump()), 120);
@@ -139,15 +141,15 @@ TEST(UpgradeSell, UpgradedStatsShowInTheRecord) {
     s.run("pointer @upgrade\nclick\n");
     Json d = s.dump();
     const Json& f = (*Scenario::firstOf(d, "freezing_cannon"))["fields"];
-    EXPECT_EQ(f["mindamage"].num(), 4);
-    EXPECT_EQ(f["difference"].num(), 6);
-    EXPECT_EQ(f["range"].num(), 139);
-    EXPECT_DOUBLE_EQ(f["rate"].num(), 0.92);
-    EXPECT_EQ(f["freeze"].num(), 1);
-    EXPECT_EQ(f["freezefor"].num(), 99);
-    EXPECT_EQ(f["price"].num(), 115);
-    EXPECT_EQ(f["bulletspeed"].num(), 6);
-    EXPECT_EQ(f["name"].str(), "Freezing Cannon");
+    EXPECT_EQ(f["mindamage"].get<double>(), 4);
+    EXPECT_EQ(f["difference"].get<double>(), 6);
+    EXPECT_EQ(f["range"].get<double>(), 139);
+    EXPECT_DOUBLE_EQ(f["rate"].get<double>(), 0.92);
+    EXPECT_EQ(f["freeze"].get<double>(), 1);
+    EXPECT_EQ(f["freezefor"].get<double>(), 99);
+    EXPECT_EQ(f["price"].get<double>(), 115);
+    EXPECT_EQ(f["bulletspeed"].get<double>(), 6);
+    EXPECT_EQ(f["name"].get<std::string>(), "Freezing Cannon");
 }
 
 }  // namespace

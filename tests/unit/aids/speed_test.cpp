@@ -11,7 +11,7 @@
 #include "runtime/headless/session.h"
 #include "runtime/paced_frames.h"
 #include "runtime/script/dump.h"
-#include "tests/support/json_value.h"
+#include "tests/support/json.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST(Speed, AMatchIsTheSameAfterTheSameFramesAtEverySpeed) {
     Match normal(1);
     EXPECT_EQ(normal.play(input), kFrames);
     const std::string base = normal.state();
-    EXPECT_GE(Json::parse(base + "}")["globals"]["soldiercounter"].num(), 3) << "shots hit";
+    EXPECT_GE(Json::parse(base + "}")["globals"]["soldiercounter"].get<double>(), 3) << "shots hit";
     for (int speed : {2, 3}) {
         SCOPED_TRACE(speed);
         Match fast(speed);

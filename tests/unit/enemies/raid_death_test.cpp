@@ -16,8 +16,8 @@
 namespace {
 
 const game::EnemyTraits kRaidTraits{
-    .hpPerHitPointBase = 10,
-    .walkSpeed = 0.85,
+    .hpPerHax = 10,
+    .myspeed = 0.85,
     .poisonRunEnd = 12,
     .killCounter = "elitecounter",
     .debrisKind = "android_e",
@@ -74,7 +74,7 @@ class RaidDeath : public ::testing::Test {
 TEST_F(RaidDeath, ItsOwnCounterBountyExplosionAndWreck) {
     EXPECT_DOUBLE_EQ(raider->hp, 70);  // 10 x hax 7
     raider->hp = 0;
-    raider->hitFrom = 270;  // the last shot flew up
+    raider->ringle = 270;  // the last shot flew up
     tw.step();
     tr::World& w = tw.world();
     EXPECT_EQ(w.count("raider"), 0);
@@ -94,7 +94,7 @@ TEST_F(RaidDeath, ItsOwnCounterBountyExplosionAndWreck) {
 
 TEST_F(RaidDeath, APoisonRunHasElevenTicks) {
     raider->hp = 1000;
-    raider->poison = 35;
+    raider->overtime = 35;
     int ticks = 0;
     double hp = raider->hp;
     for (int f = 0; f < 400; ++f) {
