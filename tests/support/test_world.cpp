@@ -1,5 +1,7 @@
 #include "tests/support/test_world.h"
 
+#include <utility>
+
 namespace testing_support {
 
 TestWorld::TestWorld() {
@@ -9,6 +11,13 @@ TestWorld::TestWorld() {
     o.dataDir = dir_.path();
     platform_ = std::make_unique<tr::RecordingPlatform>(o);
     world_ = std::make_unique<tr::World>(platform_->platform(), 1);
+}
+
+void startOn(tr::World& world, tr::ScreenDef screen) {
+    const std::string name = screen.name;
+    world.screens().add(std::move(screen));
+    world.setFirstScreen(name);
+    world.start();
 }
 
 void TestWorld::step(const tr::InputFrame& in) {

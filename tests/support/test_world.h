@@ -15,6 +15,9 @@ inline constexpr const char* kTestSprite = "test_box16";
 // A 4-frame 8 x 8 sprite for animation tests.
 inline constexpr const char* kTestAnimated = "test_anim4";
 
+// Declares `screen` and starts the world on it, as a game starts on its first screen.
+void startOn(tr::World& world, tr::ScreenDef screen);
+
 class TestWorld {
   public:
     TestWorld();

@@ -54,7 +54,7 @@ TEST(Hotkeys, EachDigitIsRefusedWithTheMarkerOneGoldShort) {
         EXPECT_EQ(count(d, "not"), 1);
         const double standing = std::string(k.kind) == "piercing_cannon" ? 1 : 0;
         EXPECT_EQ(count(d, k.kind), standing) << "no preview beside the selected cannon";
-        EXPECT_NE(selection(d), -4) << "a refused purchase keeps the selection";
+        EXPECT_NE(selection(d), tr::kNoEntity) << "a refused purchase keeps the selection";
     }
 }
 
@@ -101,7 +101,7 @@ TEST(Hotkeys, KeysForTheSelectedTurret) {
             EXPECT_EQ((*cannon)["fields"]["level"].get<double>(), c.level);
         }
         EXPECT_EQ(money(d), c.money);
-        EXPECT_EQ(selection(d) != -4, c.selected);
+        EXPECT_EQ(selection(d) != tr::kNoEntity, c.selected);
         bool cancelled = false;
         for (const Json& e : Scenario::eventsOf(d, "sound"))
             cancelled = cancelled || e["sound"].get<std::string>() == "turret_cancel";

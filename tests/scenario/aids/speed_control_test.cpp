@@ -20,7 +20,7 @@ TEST(SpeedControl, FAndAClickStepThroughOneTwoThreeTimes) {
     Json d = s.dump();
     EXPECT_TRUE(drew(d, "3x"));
     EXPECT_EQ(s.world().pace(), 3);
-    EXPECT_NE(selection(d), -4);
+    EXPECT_NE(selection(d), tr::kNoEntity);
     s.run("key f\nstep 1\n");
     EXPECT_TRUE(drew(s.dump(), "1x"));
     EXPECT_EQ(s.world().pace(), 1);

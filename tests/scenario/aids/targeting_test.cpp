@@ -70,7 +70,7 @@ TEST(Targeting, TheKeyAndTheControlStepThroughTheChoices) {
     crowd.s.run("pointer " + std::to_string(x) + " " + std::to_string(y) + "\nclick\n");
     Json d = crowd.s.dump();
     EXPECT_EQ(crowd.turret()["fields"]["targeting"].get<std::string>(), "strongest");
-    EXPECT_NE(selection(d), -4);
+    EXPECT_NE(selection(d), tr::kNoEntity);
     crowd.s.run("click\nkey t\nstep 1\n");
     EXPECT_EQ(crowd.turret()["fields"]["targeting"].get<std::string>(), "nearest");
 }

@@ -70,7 +70,7 @@ TEST(ControllerStart, FieldsLivesAndScoreStartFresh) {
         Json f = c["fields"];
         EXPECT_EQ(f["money"].get<double>(), 400);
         EXPECT_EQ(f["hax"].get<double>(), row->startHax);
-        EXPECT_EQ(f["ii_select"].get<double>(), -4);
+        EXPECT_EQ(f["ii_select"].get<double>(), tr::kNoEntity);
         EXPECT_EQ(f["wave"].get<double>(), 0);
         EXPECT_EQ(f["wave_time"].get<double>(), 0);
         EXPECT_EQ(f["wave_enemies"].get<double>(), 0);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Battlefields, RaidTimers, testing::ValuesIn(everyDiffic
 TEST(Selection, AVanishedSelectionIsDroppedByTheNextUpdate) {
     Scenario s({.screen = "rm_hard3"});
     s.run("set controller.ii_select 99999\nstep 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_hard")["ii_select"].get<double>(), -4);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_hard")["ii_select"].get<double>(), tr::kNoEntity);
 }
 
 TEST(Selection, ALeftPressOnEmptyGroundOrAnyRightPressClearsIt) {
@@ -119,9 +119,9 @@ TEST(Selection, ALeftPressOnEmptyGroundOrAnyRightPressClearsIt) {
     EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), keep)
         << "an existing selection is kept while nothing is pressed";
     s.run("pointer 400 200\npress left\nstep 1\nrelease left\nstep 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), -4);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), tr::kNoEntity);
     s.run(select + "pointer @btn_nextwave\npress right\nstep 1\nrelease right\nstep 1");
-    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), -4);
+    EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), tr::kNoEntity);
 }
 
 struct GameOverCase {

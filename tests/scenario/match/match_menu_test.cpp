@@ -178,7 +178,7 @@ TEST(MenuControlPlaces, APressOnAControlKeepsTheSelectionAndNoTurretStandsOnOne)
         Scenario s({.screen = "rm_easy2"});
         s.run("create posion_cannon 280 220\npointer @posion_cannon\nclick");
         const double selected = fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>();
-        ASSERT_NE(selected, -4);
+        ASSERT_NE(selected, tr::kNoEntity);
         s.run(std::string("pointer @") + kind + "\nclick");
         EXPECT_EQ(fieldsOf(s.dump(), "controller_easy")["ii_select"].get<double>(), selected);
 

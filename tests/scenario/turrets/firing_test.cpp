@@ -95,7 +95,7 @@ TEST(Firing, AnAndroidKilledByShotsIsDroppedAndTheLastAngleKept) {
     s.run("create ultimatron 96 100\nstep 40\n");
     d = s.dump();
     EXPECT_TRUE(Scenario::entitiesOf(d, "android_easy").empty());
-    EXPECT_EQ(field(d, "ultimatron", "target"), -4);
+    EXPECT_EQ(field(d, "ultimatron", "target"), tr::kNoEntity);
     EXPECT_NEAR(Scenario::firstOf(d, "ultimatron")->operator[]("angle").get<double>(),
                 tr::pointDirection(96, 100, ax, ay), 1e-9);
 }

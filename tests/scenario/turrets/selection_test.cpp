@@ -68,7 +68,7 @@ TEST(Selection, EndsInEveryWayTheGameEndsIt) {
         EXPECT_EQ(field(d, "piercing_cannon", "selected"), c.piercingSelected);
         EXPECT_EQ(field(d, "freezing_cannon", "selected"), c.freezingSelected);
         if (c.noneSelected)
-            EXPECT_EQ(selection(d), -4);
+            EXPECT_EQ(selection(d), tr::kNoEntity);
         else
             EXPECT_EQ(selection(d),
                       Scenario::firstOf(d, "freezing_cannon")->operator[]("id").get<double>());

@@ -26,7 +26,7 @@ TEST(Targeting, KeepsATargetAtExactlyRangeAndDropsOneBeyond) {
         s.run("create piercing_cannon " + std::to_string(c.turretX) + " 88\nstep 1\n");
         Json d = s.dump();
         double android = Scenario::firstOf(d, "android_easy")->operator[]("id").get<double>();
-        EXPECT_EQ(field(d, "piercing_cannon", "target"), c.kept ? android : -4);
+        EXPECT_EQ(field(d, "piercing_cannon", "target"), c.kept ? android : tr::kNoEntity);
         EXPECT_EQ(field(d, "piercing_cannon", "firing"), c.kept ? 1 : 0);
         EXPECT_EQ(Scenario::firstOf(d, "piercing_cannon")->operator[]("sprite").get<std::string>(),
                   c.kept ? "spr_redturret_atk" : "spr_redturret");
@@ -98,7 +98,7 @@ TEST(Cadence, TheCooldownEndsAtZeroWithNoTargetAndTheFirstTargetIsFiredAtAtOnce)
     s.run("set android_easy.myspeed 8\nstep 200\n");
     Json d = s.dump();
     EXPECT_EQ(field(d, "piercing_cannon", "firing"), 0);
-    EXPECT_EQ(field(d, "piercing_cannon", "target"), -4);
+    EXPECT_EQ(field(d, "piercing_cannon", "target"), tr::kNoEntity);
     s.run(kStillAndroid);
     s.run("step 1\n");
     EXPECT_EQ(field(s.dump(), "piercing_cannon", "firing"), 1);

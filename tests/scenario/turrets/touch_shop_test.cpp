@@ -71,7 +71,7 @@ TEST(TouchShop, ShopButtonsBuyAndOnlyTheFirstKeepsTheSelection) {
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(made[0]["fields"]["active"].get<double>(), 0);
         EXPECT_EQ(field(d, "freezing_cannon", "selected"), c.keepsSelection ? 1 : 0);
-        EXPECT_EQ(selection(d) != -4, c.keepsSelection);
+        EXPECT_EQ(selection(d) != tr::kNoEntity, c.keepsSelection);
     }
 }
 

@@ -125,7 +125,7 @@ TEST(UpgradeSell, SellingHidesBothButtonsInTheSameFrameAndLeavesUpgradeachAlone)
     s.run("pointer @sell\npress left\nstep 1\nrelease left\nstep 1\n");
     Json d = s.dump();
     EXPECT_TRUE(Scenario::entitiesOf(d, "posion_cannon").empty());
-    EXPECT_EQ(selection(d), -4);
+    EXPECT_EQ(selection(d), tr::kNoEntity);
     EXPECT_EQ(money(d), 120);
     EXPECT_FALSE(drawn(d, "spr_upgrade"));
     EXPECT_FALSE(drawn(d, "spr_sell"));

@@ -22,9 +22,7 @@ TEST(KindCast, AnswersAsDynamicCastAcrossKinds) {
     w.defineKind<Derived>("derived", {});
     w.defineKind<Derived>("derived_too", {});
     w.defineKind<Unrelated>("unrelated", {});
-    w.screens().add({"field", {}});
-    w.setFirstScreen("field");
-    w.start();
+    testing_support::startOn(w, {"field", {}});
 
     std::vector<tr::Entity*> order;
     for (const char* kind : {"derived", "derived", "base", "derived_too", "unrelated", "derived",

@@ -51,9 +51,7 @@ class RaidDeath : public ::testing::Test {
         game::registerEffectKinds(w);
         game::registerCombatKinds(w);
         w.defineKind<Raider>("raider", {.families = {"enemy_parent"}, .sprite = "spr_boss_tank"});
-        w.screens().add({"field", {{"test_controller", 0, 0}}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {{"test_controller", 0, 0}}});
         controller = w.first<game::MatchController>("controller");
         controller->wave = 10;
         controller->money = 0;

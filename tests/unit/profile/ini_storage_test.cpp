@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "tests/support/scenario.h"
+#include "tests/support/stderr_capture.h"
 
 namespace {
 
@@ -146,11 +147,11 @@ TEST_F(IniStorage, AFailedWriteIsReportedOnceAndLeavesTheOldFileWhole) {
     // The target is a folder now: the rename over it must fail.
     std::filesystem::remove(dir.file("TDData.ini"));
     std::filesystem::create_directories(dir.file("TDData.ini") + "/inside");
-    testing::internal::CaptureStderr();
+    testing_support::StderrCapture captured;
     write("Settings", "Sound", 0);
     write("Settings", "Graphics", 0);
     ini.flush();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = captured.stop();
     EXPECT_FALSE(ini.writesOk());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("TDData.ini"), std::string::npos);
@@ -163,10 +164,10 @@ TEST_F(IniStorage, AFileThatCannotBeReadIsNotReplacedByAWrite) {
     ::chmod(dir.file("TDData.ini").c_str(), 0);
     std::ifstream probe(dir.file("TDData.ini"));
     if (probe) GTEST_SKIP() << "running with rights that read any file";
-    testing::internal::CaptureStderr();
+    testing_support::StderrCapture captured;
     write("Statistics", "Stat5", 400);
     ini.flush();
-    testing::internal::GetCapturedStderr();
+    captured.stop();
     ::chmod(dir.file("TDData.ini").c_str(), 0644);
     EXPECT_FALSE(ini.writesOk());
     EXPECT_EQ(read("Statistics", "Stat6"), 9000);
@@ -175,10 +176,10 @@ TEST_F(IniStorage, AFileThatCannotBeReadIsNotReplacedByAWrite) {
 TEST_F(IniStorage, APipeInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
     ASSERT_EQ(::mkfifo(dir.file("TDData.ini").c_str(), 0600), 0);
     EXPECT_EQ(read("Settings", "Sound", 1), 1);
-    testing::internal::CaptureStderr();
+    testing_support::StderrCapture captured;
     write("Settings", "Sound", 0);
     ini.flush();
-    testing::internal::GetCapturedStderr();
+    captured.stop();
     EXPECT_FALSE(ini.writesOk());
     EXPECT_EQ(std::filesystem::status(dir.file("TDData.ini")).type(),
               std::filesystem::file_type::fifo);

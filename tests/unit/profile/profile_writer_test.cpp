@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "runtime/file_storage.h"
+#include "tests/support/stderr_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -82,11 +83,11 @@ TEST(ProfileWriter, ALinkThatLoopsIsRefusedWithOneMessageAndLeftAlone) {
     TempDir dir;
     fs::create_symlink("TDData.ini", dir.file("TDData.ini"));
     tr::IniFileStorage ini(dir.path());
-    testing::internal::CaptureStderr();
+    testing_support::StderrCapture captured;
     ini.writeNumber("TDData.ini", "Settings", "Sound", 0);
     ini.writeNumber("TDData.ini", "Settings", "Graphics", 0);
     ini.flush();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = captured.stop();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_FALSE(ini.writesOk());
     EXPECT_TRUE(fs::is_symlink(dir.file("TDData.ini")));
@@ -129,12 +130,12 @@ TEST(ProfileWriter, AProfileTooLargeToKeepInStepReadsAsDefaultsAndIsNeverRewritt
     std::string huge = "[Settings]\nSound=0\n" + std::string(tr::IniFileStorage::kMaxBytes, ';');
     spit(dir.file("TDData.ini"), huge);
     tr::IniFileStorage ini(dir.path());
-    testing::internal::CaptureStderr();
+    testing_support::StderrCapture captured;
     EXPECT_EQ(ini.readNumber("TDData.ini", "Settings", "Sound", 1), 1);
     ini.writeNumber("TDData.ini", "Settings", "Graphics", 0);
     ini.writeNumber("TDData.ini", "Statistics", "Stat6", 3);
     ini.flush();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string err = captured.stop();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("larger than"), std::string::npos) << err;
     // The game goes on with what it set, and the file is as it was.

@@ -98,9 +98,7 @@ class ContactsKept : public ::testing::TestWithParam<unsigned> {
         w.defineKind<Target>("target_b",
                              {.families = {"targets"}, .sprite = testing_support::kTestSprite});
         w.defineKind<Target>("bystander", {.sprite = testing_support::kTestSprite});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
     void TearDown() override { met = nullptr; }
 

@@ -2,43 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <vector>
 
-#include "tests/support/test_world.h"
+#include "tests/support/bumpers.h"
 
 namespace {
 
-struct Bumper : tr::Entity {
-    static inline std::multiset<std::pair<int, int>>* pairs = nullptr;
-    bool destroyOnContact = false;
-    bool destroyOther = false;
-    void onContact(tr::Entity& other) override {
-        pairs->emplace(id(), other.id());
-        if (destroyOnContact) destroy();
-        if (destroyOther) other.destroy();
-    }
-};
-struct Target : tr::Entity {};
+using testing_support::Bumper;
+using testing_support::ContactPairs;
+using testing_support::Target;
 
-class Contacts : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Bumper::pairs = &pairs;
-        auto& w = tw.world();
-        w.defineKind<Bumper>("bumper",
-                             {.sprite = testing_support::kTestSprite, .contacts = {"targets"}});
-        w.defineKind<Target>("target",
-                             {.families = {"targets"}, .sprite = testing_support::kTestSprite});
-        w.defineKind<Target>("other_target",
-                             {.families = {"targets"}, .sprite = testing_support::kTestSprite});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
-    }
-    testing_support::TestWorld tw;
-    std::multiset<std::pair<int, int>> pairs;
-};
+class Contacts : public testing_support::BumperWorldTest {};
 
 TEST_F(Contacts, EveryOverlappingPairIsReportedOncePerFrame) {
     auto& w = tw.world();
@@ -50,7 +24,7 @@ TEST_F(Contacts, EveryOverlappingPairIsReportedOncePerFrame) {
     // A target straddling a grid cell boundary (cells are 64 px) is still found once.
     int t3 = w.create("target", 92, 92)->id();
     tw.step();
-    std::multiset<std::pair<int, int>> want = {{b, t1}, {b, t2}, {b, t3}};
+    ContactPairs want = {{b, t1}, {b, t2}, {b, t3}};
     EXPECT_EQ(pairs, want);
     pairs.clear();
     tw.step();
@@ -65,7 +39,7 @@ TEST_F(Contacts, AnEntityRemovedByItsContactGetsNoFurtherContacts) {
     w.create("target", 96, 100);
     int bid = b->id();
     tw.step();
-    std::multiset<std::pair<int, int>> want = {{bid, first}};
+    ContactPairs want = {{bid, first}};
     EXPECT_EQ(pairs, want);
 }
 
@@ -78,7 +52,7 @@ TEST_F(Contacts, APartnerRemovedByAnEarlierContactIsNotMetAgain) {
     int alsoRemoved = w.create("target", 98, 100)->id();
     tw.step();
     // The first bumper meets both targets and removes them; the later one meets neither.
-    std::multiset<std::pair<int, int>> want = {{first->id(), target}, {first->id(), alsoRemoved}};
+    ContactPairs want = {{first->id(), target}, {first->id(), alsoRemoved}};
     EXPECT_EQ(pairs, want);
     EXPECT_EQ(w.count("targets"), 0);
 }
@@ -102,9 +76,7 @@ TEST(ContactsMoving, NamesAfterAMovingContactLookAgainFromTheNewPlace) {
                          {.sprite = testing_support::kTestSprite, .contacts = {"pad", "goal"}});
     w.defineKind<Target>("pad", {.sprite = testing_support::kTestSprite});
     w.defineKind<Target>("goal", {.sprite = testing_support::kTestSprite});
-    w.screens().add({"field", {}});
-    w.setFirstScreen("field");
-    w.start();
+    testing_support::startOn(w, {"field", {}});
     w.create("hopper", 100, 100);
     int pad = w.create("pad", 104, 100)->id();
     w.create("goal", 100, 104);                  // where it was: no longer met

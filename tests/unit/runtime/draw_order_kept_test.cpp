@@ -45,9 +45,7 @@ class KeptDrawOrder : public ::testing::Test {
         w.defineKind<Drawer>("bottom", {.sprite = testing_support::kTestSprite, .layer = -3});
         w.defineKind<Drawer>("middle", {.sprite = testing_support::kTestSprite, .layer = 1});
         w.defineKind<Plain>("plain", {.sprite = testing_support::kTestSprite, .layer = 1});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
 };
 

@@ -49,10 +49,8 @@ class Entities : public ::testing::Test {
         w.defineKind<Parent>("parent", {.families = {"things"}});
         w.defineKind<SelfDestroyer>("destroyer", {});
         w.defineKind<ScreenChanger>("changer", {});
-        w.screens().add({"field", {}});
         w.screens().add({"other", {{"counter", 5, 5}}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
     testing_support::TestWorld tw;
 };
@@ -128,7 +126,8 @@ TEST_F(Entities, ReadingAKindReadsTheFirstAndWritingWritesEvery) {
 
 TEST_F(Entities, NoEntityIsMinusFourAndAsksForNothing) {
     auto& w = tw.world();
-    EXPECT_EQ(tr::EntityRef{}.id, -4);
+    EXPECT_EQ(tr::kNoEntity, -4) << "what dumps, scripts and saved games write for none";
+    EXPECT_EQ(tr::EntityRef{}.id, tr::kNoEntity);
     EXPECT_EQ(w.get(tr::kNoEntity), nullptr);
     EXPECT_EQ(w.get(123456), nullptr);
     EXPECT_EQ(w.first("counter"), nullptr);

@@ -4,38 +4,19 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 
-#include "tests/support/test_world.h"
+#include "tests/support/bumpers.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct Bumper : tr::Entity {
-    static inline std::set<std::pair<tr::EntityId, tr::EntityId>>* pairs = nullptr;
-    void onContact(tr::Entity& other) override { pairs->emplace(id(), other.id()); }
-};
-struct Target : tr::Entity {};
+using testing_support::ContactPairs;
 
-class FarValues : public ::testing::Test {
+class FarValues : public testing_support::BumperWorldTest {
   protected:
-    void SetUp() override {
-        Bumper::pairs = &pairs;
-        auto& w = tw.world();
-        w.defineKind<Bumper>("bumper",
-                             {.sprite = testing_support::kTestSprite, .contacts = {"targets"}});
-        w.defineKind<Target>("target",
-                             {.families = {"targets"}, .sprite = testing_support::kTestSprite});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
-    }
-    tr::World& w() { return tw.world(); }
     tr::Selector targets() { return w().sel("targets"); }
-    testing_support::TestWorld tw;
-    std::set<std::pair<tr::EntityId, tr::EntityId>> pairs;
 };
 
 TEST_F(FarValues, RunawayMotionLeavesTheWorldAndTheFrameGoesOn) {
@@ -48,7 +29,7 @@ TEST_F(FarValues, RunawayMotionLeavesTheWorldAndTheFrameGoesOn) {
         pairs.clear();
         tw.step();
         // From the first frame on it is far out; the pair that stayed still meets as ever.
-        EXPECT_EQ(pairs, (std::set<std::pair<tr::EntityId, tr::EntityId>>{{bumper, near}}));
+        EXPECT_EQ(pairs, (ContactPairs{{bumper, near}}));
     }
     EXPECT_FALSE(std::isfinite(runaway->x()));
     EXPECT_EQ(w().nearest(targets(), 1e307, -1e307)->id(), near);
@@ -86,7 +67,7 @@ TEST_F(FarValues, OutOfTheWorldEntitiesMeetNoContactAndNoQuery) {
         odd->setScale(1, 1);
         EXPECT_EQ(w().at(targets(), 100, 100), odd);
         tw.step();
-        EXPECT_EQ(pairs, (std::set<std::pair<tr::EntityId, tr::EntityId>>{{bumper, odd->id()}}));
+        EXPECT_EQ(pairs, (ContactPairs{{bumper, odd->id()}}));
         EXPECT_LT(w().gridSlotsInUse(), 10u);
     }
 }

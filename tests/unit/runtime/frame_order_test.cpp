@@ -46,9 +46,7 @@ class FrameOrder : public ::testing::Test {
                              {.sprite = testing_support::kTestSprite, .contacts = {"partner"}});
         w.defineKind<Partner>("partner", {.sprite = testing_support::kTestSprite});
         w.roads().add("short", {{100, 100}, {101, 100}});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
     testing_support::TestWorld tw;
 };

@@ -28,9 +28,7 @@ class GridCost : public ::testing::Test {
                              {.families = {"targets"}, .sprite = testing_support::kTestSprite});
         w.defineKind<Seeker>("seeker", {.sprite = testing_support::kTestSprite});
         w.defineKind<Target>("crowd", {.sprite = testing_support::kTestSprite});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
     tr::World& w() { return tw.world(); }
     // The work one call of f does.

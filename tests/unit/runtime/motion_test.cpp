@@ -30,9 +30,7 @@ class Motion : public ::testing::Test {
         w.defineKind<Walker>("walker", {.sprite = testing_support::kTestSprite});
         // An L: 100 px right, then 50 px down.
         w.roads().add("ell", {{0, 88}, {100, 88}, {100, 138}});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
     testing_support::TestWorld tw;
 };

@@ -63,9 +63,7 @@ class QueriesMatchScan : public ::testing::Test {
         w.defineKind<Thing>("rock", {.families = {"ground"}, .sprite = box});
         w.defineKind<Thing>("bird", {.families = {"air", "ground"}, .sprite = box});
         w.defineKind<Thing>("ghost", {.families = {"air"}});  // no sprite: a point, no box
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
     tr::World& w() { return tw.world(); }
 

@@ -28,9 +28,7 @@ class Timers : public ::testing::Test {
         Ticker::fired = &fired;
         auto& w = tw.world();
         w.defineKind<Ticker>("ticker", {});
-        w.screens().add({"field", {}});
-        w.setFirstScreen("field");
-        w.start();
+        testing_support::startOn(w, {"field", {}});
     }
     testing_support::TestWorld tw;
     std::vector<std::pair<long, int>> fired;

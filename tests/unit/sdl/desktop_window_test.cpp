@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "tests/unit/sdl/offscreen_window.h"
 
 namespace tr::sdl {
 namespace {
@@ -22,30 +22,23 @@ bool fullscreen(const DesktopWindow& w) {
            SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-TEST(DesktopWindow, F11AndAltEnterToggleFullscreenPlainEnterDoesNot) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
-    {
-        CommandLine o;
-        o.software = true;
-        o.windowWidth = 800;
-        o.windowHeight = 480;
-        DesktopWindow w;
-        std::string error;
-        ASSERT_TRUE(w.open(o, error)) << error;
-        EXPECT_FALSE(fullscreen(w));
-        EXPECT_TRUE(w.handleFullscreenKey(keyDown(SDLK_F11)));
-        EXPECT_TRUE(fullscreen(w));
-        EXPECT_FALSE(w.handleFullscreenKey(keyDown(SDLK_RETURN)));  // the game's Enter
-        EXPECT_TRUE(fullscreen(w));
-        EXPECT_TRUE(w.handleFullscreenKey(keyDown(SDLK_RETURN, KMOD_LALT)));
-        EXPECT_FALSE(fullscreen(w));
-        SDL_Event repeat = keyDown(SDLK_F11);
-        repeat.key.repeat = 1;  // holding F11 does not flicker
-        EXPECT_FALSE(w.handleFullscreenKey(repeat));
-    }
-    SDL_Quit();
-    unsetenv("SDL_VIDEODRIVER");
+class DesktopWindowTest : public OffscreenWindowTest {
+  protected:
+    DesktopWindowTest() : OffscreenWindowTest(800, 480) {}
+};
+
+TEST_F(DesktopWindowTest, F11AndAltEnterToggleFullscreenPlainEnterDoesNot) {
+    DesktopWindow& w = *window_;
+    EXPECT_FALSE(fullscreen(w));
+    EXPECT_TRUE(w.handleFullscreenKey(keyDown(SDLK_F11)));
+    EXPECT_TRUE(fullscreen(w));
+    EXPECT_FALSE(w.handleFullscreenKey(keyDown(SDLK_RETURN)));  // the game's Enter
+    EXPECT_TRUE(fullscreen(w));
+    EXPECT_TRUE(w.handleFullscreenKey(keyDown(SDLK_RETURN, KMOD_LALT)));
+    EXPECT_FALSE(fullscreen(w));
+    SDL_Event repeat = keyDown(SDLK_F11);
+    repeat.key.repeat = 1;  // holding F11 does not flicker
+    EXPECT_FALSE(w.handleFullscreenKey(repeat));
 }
 
 }  // namespace

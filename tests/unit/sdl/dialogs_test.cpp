@@ -8,36 +8,25 @@
 #include <cstdlib>
 #include <memory>
 
+#include "tests/unit/sdl/offscreen_window.h"
+
 namespace tr::sdl {
 namespace {
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public OffscreenWindowTest {
   protected:
+    // Twice the logical size: clicks must be mapped back.
+    DialogTest() : OffscreenWindowTest(1600, 960, SDL_INIT_EVENTS) {}
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
-        CommandLine o;
-        o.software = true;
-        o.windowWidth = 1600;  // twice the logical size: clicks must be mapped back
-        o.windowHeight = 960;
-        std::string error;
-        window_ = std::make_unique<DesktopWindow>();
-        ASSERT_TRUE(window_->open(o, error)) << error;
+        OffscreenWindowTest::SetUp();
+        if (stopped()) return;
         renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), "/nonexistent");
         audio_ = std::make_unique<SdlAudio>("/nonexistent/recipes.txt");
         dialogs_ = std::make_unique<SdlDialogs>(*window_, *renderer_, *audio_);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
-    void TearDown() override {
-        dialogs_.reset();
-        audio_.reset();
-        renderer_.reset();
-        window_.reset();
-        SDL_Quit();
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_AUDIODRIVER");
-    }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
     void key(SDL_Keycode k) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -69,7 +58,6 @@ class DialogTest : public ::testing::Test {
         e.type = SDL_FINGERUP;
         SDL_PushEvent(&e);
     }
-    std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlDialogs> dialogs_;

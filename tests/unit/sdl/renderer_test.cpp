@@ -9,34 +9,23 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/sdl/desktop_window.h"
+#include "tests/unit/sdl/offscreen_window.h"
 
 namespace tr::sdl {
 namespace {
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public OffscreenWindowTest {
   protected:
+    // Scale 1 with bars of 100 pixels left and right.
+    RendererTest() : OffscreenWindowTest(1000, 480) {}
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
-        CommandLine o;
-        o.software = true;
-        o.windowWidth = 1000;  // scale 1 with bars of 100 pixels left and right
-        o.windowHeight = 480;
-        std::string error;
-        window_ = std::make_unique<DesktopWindow>();
-        ASSERT_TRUE(window_->open(o, error)) << error;
+        OffscreenWindowTest::SetUp();
+        if (stopped()) return;
         renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), "/nonexistent");
         // A 40 x 4 bar with its origin at its left end: which way it points shows the angle.
         bar_ = sprites().find("test_renderer_bar");
         if (bar_ == kNoSprite)
             bar_ = sprites().add({"test_renderer_bar", 1, 40, 4, 0, 2, 0, 0, 39, 3, ""});
-    }
-    void TearDown() override {
-        renderer_.reset();
-        window_.reset();
-        SDL_Quit();
-        unsetenv("SDL_VIDEODRIVER");
     }
     // Whether the output pixel at logical (x, y) is lit (the bars start at output x = 100).
     bool lit(int x, int y) {
@@ -55,7 +44,6 @@ class RendererTest : public ::testing::Test {
         op.xscale = xscale;
         return op;
     }
-    std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<SdlRenderer> renderer_;
     SpriteId bar_ = kNoSprite;
 };

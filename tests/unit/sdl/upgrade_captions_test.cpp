@@ -9,37 +9,25 @@
 #include "common/layout.h"
 #include "runtime/number_text.h"
 #include "runtime/sdl/asset_dir.h"
-#include "runtime/sdl/desktop_window.h"
 #include "runtime/sdl/sprite_font.h"
 #include "runtime/sdl/sprite_textures.h"
+#include "tests/unit/sdl/offscreen_window.h"
 #include "turrets/turret_kinds.h"
 #include "turrets/upgrade_sell.h"
 
 namespace tr::sdl {
 namespace {
 
-class UpgradeCaptions : public ::testing::Test {
+class UpgradeCaptions : public OffscreenWindowTest {
   protected:
+    UpgradeCaptions() : OffscreenWindowTest(800, 480) {}
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
-        CommandLine o;
-        o.software = true;
-        o.windowWidth = 800;
-        o.windowHeight = 480;
-        std::string error;
-        window_ = std::make_unique<DesktopWindow>();
-        ASSERT_TRUE(window_->open(o, error)) << error;
+        OffscreenWindowTest::SetUp();
+        if (stopped()) return;
         textures_ = std::make_unique<SpriteTextures>(window_->renderer(), assetDir());
         glyphs_ = spriteId("spr_font_glyphs");
         textures_->measureGlyphsOf(glyphs_);
         if (textures_->get(glyphs_).spans.empty()) GTEST_SKIP() << "no glyph sheet art";
-    }
-    void TearDown() override {
-        textures_.reset();
-        window_.reset();
-        SDL_Quit();
-        unsetenv("SDL_VIDEODRIVER");
     }
     // The caption's width on the screen, as the renderer lays out the sprite font.
     double width(const std::string& text) {
@@ -48,7 +36,6 @@ class UpgradeCaptions : public ::testing::Test {
             .width;
     }
 
-    std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<SpriteTextures> textures_;
     SpriteId glyphs_ = kNoSprite;
 };
