@@ -282,8 +282,8 @@ TOAST_TOP = 8
 @sprite("spr_ach_toast")
 def toast(d, i):
     t = TOAST_TOP
-    out = [svg.rect(3, 4, 336, 67, rx=10, fill="#000000", fo=0.35)]
-    out += parchment(d, 336, 68, rx=10, inner=False)
+    out = [svg.rect(3, 4, 336, 68, rx=10, fill="#000000", fo=0.35)]
+    out += parchment(d, 336, 71, rx=10, inner=False)
     out += [svg.rect(8, 8, 16, 52, rx=3, fill=d.lin([(0, "#e0a030"), (1, "#9a5a10")]),
                      stroke="#4a3a22", sw=1.2),
             svg.polygon(svg.star_points(16, 34, 6, 2.6, 5), fill="#fff4c0", stroke="#6a4a10",

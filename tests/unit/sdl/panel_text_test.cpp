@@ -1,0 +1,154 @@
+// Text written on a panel of the game's art stays inside the panel, clear of its rim: every
+// line of the achievements screen (with the widest values a long-played profile holds) and the
+// toast's heading and title, each measured in the face the window draws it with, lies with a
+// margin inside the opaque pixels of the panel it is drawn on, rasterized from its art.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "profile/achievements.h"
+#include "runtime/sdl/asset_dir.h"
+#include "runtime/sdl/font_table.h"
+#include "runtime/sdl/svg_rasterizer.h"
+#include "runtime/sprites.h"
+#include "tests/support/scenario.h"
+
+namespace tr::sdl {
+namespace {
+
+using testing_support::Json;
+using testing_support::Scenario;
+
+// Enough for the rim's two lines and a gap beyond them.
+constexpr int kMargin = 9;
+
+struct Raster {
+    SpriteInfo info;
+    SDL_Surface* surface = nullptr;
+};
+
+class PanelText : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (TTF_Init() != 0) GTEST_SKIP() << TTF_GetError();
+    }
+    void TearDown() override {
+        for (auto& [name, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        for (auto& [name, r] : rasters_) SDL_FreeSurface(r.surface);
+        TTF_Quit();
+    }
+    TTF_Font* font(const std::string& name) {
+        if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+        const FontFace* face = findFontFace(name);
+        FontFile file = face ? locateFontFile(*face) : FontFile{};
+        return fonts_[name] = file.path.empty()
+                                  ? nullptr
+                                  : TTF_OpenFont(file.path.c_str(), static_cast<int>(face->size));
+    }
+    const Raster& raster(const std::string& sprite) {
+        if (auto it = rasters_.find(sprite); it != rasters_.end()) return it->second;
+        Raster r;
+        r.info = sprites().info(spriteId(sprite));
+        std::string error;
+        r.surface = SvgRasterizer::rasterize(
+            {assetDir() + "/" + r.info.file, r.info.width * r.info.frames, r.info.height}, error);
+        EXPECT_NE(r.surface, nullptr) << sprite << ": " << error;
+        return rasters_[sprite] = r;
+    }
+    bool opaque(const Raster& r, int x, int y) {
+        if (!r.surface || x < 0 || y < 0 || x >= r.info.width || y >= r.info.height) return false;
+        Uint32 pixel = 0;
+        SDL_LockSurface(r.surface);
+        const auto* row = static_cast<const Uint8*>(r.surface->pixels) + y * r.surface->pitch;
+        std::memcpy(&pixel, row + x * r.surface->format->BytesPerPixel,
+                    r.surface->format->BytesPerPixel);
+        SDL_UnlockSurface(r.surface);
+        Uint8 red, green, blue, alpha;
+        SDL_GetRGBA(pixel, r.surface->format, &red, &green, &blue, &alpha);
+        return alpha == 255;
+    }
+
+    // Checks every text of the dump against the panel (one of `panels`) it is written on: the
+    // last one drawn before it whose box holds the text's starting point.
+    void checkTextsOn(const Json& dump, const std::vector<std::string>& panels, int wantTexts) {
+        struct Placed {
+            const Raster* raster;
+            double left, top;
+        };
+        std::vector<Placed> placed;
+        int texts = 0;
+        for (const Json& op : dump["draws"].arr()) {
+            if (op["op"].str() == "sprite") {
+                const std::string name = op["sprite"].str();
+                if (std::find(panels.begin(), panels.end(), name) == panels.end()) continue;
+                const Raster& r = raster(name);
+                placed.push_back(
+                    {&r, op["x"].num() - r.info.originX, op["y"].num() - r.info.originY});
+                continue;
+            }
+            if (op["op"].str() != "text" || placed.empty()) continue;
+            const std::string text = op["text"].str();
+            TTF_Font* f = font(op["font"].str());
+            if (!f) GTEST_SKIP() << "no face for " << op["font"].str() << " on this machine";
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeUTF8(f, text.c_str(), &w, &h), 0) << text;
+            double left = op["x"].num();
+            if (op["halign"].str() == "center") left -= w / 2.0;
+            if (op["halign"].str() == "right") left -= w;
+            const double top = op["y"].num();
+            const Placed* on = nullptr;
+            for (const Placed& p : placed)
+                if (left >= p.left && top >= p.top && left < p.left + p.raster->info.width &&
+                    top < p.top + p.raster->info.height)
+                    on = &p;
+            ASSERT_NE(on, nullptr) << "\"" << text << "\" lies on no panel";
+            const int x0 = static_cast<int>(std::floor(left - on->left)) - kMargin;
+            const int y0 = static_cast<int>(std::floor(top - on->top)) - kMargin;
+            const int x1 = static_cast<int>(std::ceil(left - on->left)) + w + kMargin;
+            const int y1 = static_cast<int>(std::ceil(top - on->top)) + h + kMargin;
+            int outside = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) outside += !opaque(*on->raster, x, y);
+            EXPECT_EQ(outside, 0) << "\"" << text << "\" in " << op["font"].str() << " at (" << left
+                                  << ", " << top << "), " << w << "x" << h << " on "
+                                  << on->raster->info.name;
+            ++texts;
+        }
+        EXPECT_EQ(texts, wantTexts);
+    }
+
+    std::map<std::string, TTF_Font*> fonts_;
+    std::map<std::string, Raster> rasters_;
+};
+
+TEST_F(PanelText, EveryAchievementsScreenLineSitsInsideItsPanel) {
+    testing_support::TempDir dir;
+    std::ofstream ini(dir.file("TDData.ini"));
+    ini << "[Statistics]\n";
+    for (int stat = 1; stat <= 9; ++stat) ini << "Stat" << stat << "=999999\n";
+    ini.close();
+    Scenario s({.dataDir = dir.path()});
+    s.dump();
+    s.run("pointer @objAchievementsBT\nclick\nstep 1");
+    checkTextsOn(s.dump(), {"spr_ach_panel", "spr_stats_panel"}, 3 + 11 + 12 + 9);
+}
+
+TEST_F(PanelText, EveryToastsHeadingAndTitleSitInsideItsPanel) {
+    for (const auto& row : game::profile::achievements()) {
+        SCOPED_TRACE(row.toastKind);
+        Scenario s({.screen = "rm_hard3"});
+        s.run(std::string("create ") + row.toastKind + " 16 400\nstep 1");
+        checkTextsOn(s.dump(), {"spr_ach_toast"}, 2);
+    }
+}
+
+}  // namespace
+}  // namespace tr::sdl
