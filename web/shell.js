@@ -1,6 +1,7 @@
 // The page around the game: its command line from the address, its device class from the
-// browser, sound from the first tap or key, the back button as the game's Backspace, and a
-// note instead of a blank page when the game ends or fails.
+// browser, sound from the first tap or key, the back button as the game's Backspace, a hint
+// that holds the game while a phone is upright, and a note instead of a blank page when the
+// game ends or fails.
 'use strict';
 
 (function () {
@@ -23,6 +24,34 @@
       Math.min(screen.width, screen.height) < kPhoneShortSide;
   if (!params.get('device') && phoneClass) args.push('--device', 'phone');
 
+  // A phone held upright would show the game as a thin strip: the page asks for the phone to be
+  // turned and holds the game (web/page.cpp waits on `holdGame`) until it is.
+  const turn = document.getElementById('turn');
+  const upright = matchMedia('(orientation: portrait)');
+  function showTurnHint() {
+    const wanted = phoneClass && upright.matches && !ended.style.display.includes('flex');
+    turn.style.display = wanted ? 'flex' : 'none';
+  }
+  upright.addEventListener('change', showTurnHint);
+  addEventListener('resize', showTurnHint);
+  showTurnHint();
+  // Where the browser allows it, the first tap takes the whole screen and locks it sideways, so
+  // turning the phone back does not squeeze the game again. Refusals leave the hint to do it.
+  let screenAsked = false;
+  function askForLandscape() {
+    if (screenAsked || !phoneClass) return;
+    screenAsked = true;
+    const root = document.documentElement;
+    const full = root.requestFullscreen ? root.requestFullscreen({navigationUI: 'hide'})
+                                        : Promise.reject(new Error('no fullscreen'));
+    full.then(() => screen.orientation && screen.orientation.lock('landscape'))
+        .catch(() => {})
+        .finally(showTurnHint);
+  }
+  for (const type of ['touchend', 'pointerup']) {
+    document.addEventListener(type, askForLandscape, {capture: true, passive: true});
+  }
+
   const page = window.turretRoad = {
     args,
     firstFrameMs: null,  // since the page began loading
@@ -42,11 +71,13 @@
     loading.style.display = 'none';
     document.getElementById('ended-text').textContent = text;
     ended.style.display = 'flex';
+    showTurnHint();
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
 
   window.Module = {
     arguments: args,
+    holdGame: () => turn.style.display === 'flex',
     canvas,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

@@ -129,7 +129,13 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
                         (gameReady - audioReady) * 1000, (seconds() - gameReady) * 1000);
             }
             renderer.textures().preload(kPreloadBudgetMs);
-            if (running) web::waitForNextFrame();
+            if (running && web::waitForNextFrame()) {
+                // Held by the page: what came in meanwhile is not the player's play.
+                SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+                input.resyncButtons();
+                pacer.reset();
+                last = seconds();
+            }
         }
     }
     saved.flushAndWait();

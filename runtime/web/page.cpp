@@ -7,8 +7,16 @@ namespace tr::web {
 namespace {
 
 // Asyncify unwinds the call stack while the promise waits, and rewinds it in the callback.
-EM_ASYNC_JS(void, awaitAnimationFrame, (),
-            { await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
+// Frame after frame while the page's `holdGame` says so; 1 when it did.
+EM_ASYNC_JS(int, awaitAnimationFrame, (), {
+    var held = 0;
+    for (;;) {
+        await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+        var hold = Module['holdGame'];
+        if (!(typeof hold == 'function' && hold())) return held;
+        held = 1;
+    }
+});
 
 EM_JS(void, callPageHook, (const char* name), {
     var hook = Module[UTF8ToString(name)];
@@ -17,8 +25,8 @@ EM_JS(void, callPageHook, (const char* name), {
 
 }  // namespace
 
-void waitForNextFrame() {
-    awaitAnimationFrame();
+bool waitForNextFrame() {
+    return awaitAnimationFrame() != 0;
 }
 
 void firstFrameShown() {

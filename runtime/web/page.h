@@ -5,8 +5,9 @@ namespace tr::web {
 
 // Hands control back to the browser until it draws the next frame; the loop resumes in the
 // browser's animation callback, so the game runs at the display's refresh and pauses with a
-// hidden tab.
-void waitForNextFrame();
+// hidden tab. While the page holds the game (a phone held upright), it waits on; true when it
+// was held, so the game starts its clock afresh instead of catching up.
+bool waitForNextFrame();
 // The first frame is on the canvas: the page drops its loading note and notes the time.
 void firstFrameShown();
 // The game has quit: the page shows what it can instead of a closed window.

@@ -1,8 +1,9 @@
 // The web build in a real browser: Debian's Chromium, headless, emulating a phone held
 // sideways. It loads the page from a local server and plays the way a player would: looks at
 // the title screen, answers a message by touch, taps through the menu to a battlefield, buys a
-// turret from the touch shop by touch, turns the phone, saves, starts a wave, reloads the page
-// to find the profile and the saved game kept, and presses back on the title screen.
+// turret from the touch shop by touch, turns the phone upright (a hint, the game waiting) and
+// back, saves, starts a wave, reloads the page to find the profile and the saved game kept,
+// and presses back on the title screen.
 // Screenshots of what it saw go to the output folder.
 //
 //   node browser_test.js --page DIR --out DIR --chromium PATH --serve web/serve.js
@@ -281,18 +282,43 @@ async function main() {
       await page.screenshot({path: path.join(o.out, 'battlefield.png')});
     });
 
-    await check('turned upright and back, the canvas follows', async () => {
-      await page.setViewport({...kPhone, width: kPhone.height, height: kPhone.width,
-                              isLandscape: false});
+    await check('held upright: the page asks to turn the phone, the game waits', async () => {
+      const hint = () => page.evaluate(() => {
+        const t = document.getElementById('turn');
+        const r = t.getBoundingClientRect();
+        const onTop = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+        return {shown: getComputedStyle(t).display !== 'none', text: t.textContent,
+                size: [r.width, r.height], onTop: t.contains(onTop),
+                fullscreen: document.fullscreenElement !== null};
+      });
+      const upright = {...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: false};
+      await page.setViewport(upright);  // 390x844
       await sleep(400);
       let size = await page.evaluate(() => [canvas.width, canvas.height]);
       assert.deepEqual(size, [kPhone.height * 2, kPhone.width * 2]);
-      const shot = await page.screenshot({path: path.join(o.out, 'upright.png')});
-      assert.ok((await pictureStats(page, shot)).colours > 200);
-      await page.setViewport(kPhone);
+      let seen = await hint();
+      console.log(`     upright: hint ${seen.shown}, fullscreen after the first tap ${seen.fullscreen}`);
+      assert.ok(seen.shown, 'no hint upright');
+      assert.match(seen.text, /Turn your phone/);
+      assert.deepEqual(seen.size, [upright.width, upright.height], 'the hint covers the page');
+      assert.ok(seen.onTop, 'the hint lies over the canvas');
+      const frame = (await dump(page)).frame;
       await sleep(400);
+      assert.equal((await dump(page)).frame, frame, 'the game ran on while upright');
+      const shot = await page.screenshot({path: path.join(o.out, 'upright.png')});
+      assert.ok((await pictureStats(page, shot)).lit > 0.005, 'the hint is not drawn');
+      await page.setViewport(kPhone);  // 844x390
+      await sleep(400);
+      seen = await hint();
+      assert.ok(!seen.shown, 'the hint stays sideways');
       size = await page.evaluate(() => [canvas.width, canvas.height]);
       assert.deepEqual(size, [kPhone.width * 2, kPhone.height * 2]);
+      const before = (await dump(page)).frame;
+      await sleep(300);
+      const after = (await dump(page)).frame;
+      assert.ok(after > before, 'the game did not go on sideways');
+      assert.ok(after - before < 40, `caught up ${after - before} frames after the wait`);
+      await page.screenshot({path: path.join(o.out, 'sideways.png')});
     });
 
     await check('the profile and the saved game survive a reload', async () => {
