@@ -85,25 +85,27 @@ class PanelText : public ::testing::Test {
         };
         std::vector<Placed> placed;
         int texts = 0;
-        for (const Json& op : dump["draws"].arr()) {
-            if (op["op"].str() == "sprite") {
-                const std::string name = op["sprite"].str();
+        for (const Json& op : dump["draws"]) {
+            if (op["op"].get<std::string>() == "sprite") {
+                const std::string name = op["sprite"].get<std::string>();
                 if (std::find(panels.begin(), panels.end(), name) == panels.end()) continue;
                 const Raster& r = raster(name);
-                placed.push_back(
-                    {&r, op["x"].num() - r.info.originX, op["y"].num() - r.info.originY});
+                placed.push_back({&r, op["x"].get<double>() - r.info.originX,
+                                  op["y"].get<double>() - r.info.originY});
                 continue;
             }
-            if (op["op"].str() != "text" || placed.empty()) continue;
-            const std::string text = op["text"].str();
-            TTF_Font* f = font(op["font"].str());
-            if (!f) GTEST_SKIP() << "no face for " << op["font"].str() << " on this machine";
+            if (op["op"].get<std::string>() != "text" || placed.empty()) continue;
+            const std::string text = op["text"].get<std::string>();
+            TTF_Font* f = font(op["font"].get<std::string>());
+            if (!f)
+                GTEST_SKIP() << "no face for " << op["font"].get<std::string>()
+                             << " on this machine";
             int w = 0, h = 0;
             ASSERT_EQ(TTF_SizeUTF8(f, text.c_str(), &w, &h), 0) << text;
-            double left = op["x"].num();
-            if (op["halign"].str() == "center") left -= w / 2.0;
-            if (op["halign"].str() == "right") left -= w;
-            const double top = op["y"].num();
+            double left = op["x"].get<double>();
+            if (op["halign"].get<std::string>() == "center") left -= w / 2.0;
+            if (op["halign"].get<std::string>() == "right") left -= w;
+            const double top = op["y"].get<double>();
             const Placed* on = nullptr;
             for (const Placed& p : placed)
                 if (left >= p.left && top >= p.top && left < p.left + p.raster->info.width &&
@@ -117,9 +119,9 @@ class PanelText : public ::testing::Test {
             int outside = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x) outside += !opaque(*on->raster, x, y);
-            EXPECT_EQ(outside, 0) << "\"" << text << "\" in " << op["font"].str() << " at (" << left
-                                  << ", " << top << "), " << w << "x" << h << " on "
-                                  << on->raster->info.name;
+            EXPECT_EQ(outside, 0) << "\"" << text << "\" in " << op["font"].get<std::string>()
+                                  << " at (" << left << ", " << top << "), " << w << "x" << h
+                                  << " on " << on->raster->info.name;
             ++texts;
         }
         EXPECT_EQ(texts, wantTexts);
