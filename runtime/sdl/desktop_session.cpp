@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "runtime/display/screen_fit.h"
 #include "runtime/file_storage.h"
 #include "runtime/script/recording.h"
 #include "runtime/script/runner.h"
@@ -81,8 +82,8 @@ bool replayScript(World& world, InputCollector& input, const std::string& file,
 // Declared in start-up order: each part may use the ones above it.
 struct DesktopSession::Parts {
     Parts(DesktopWindow& window, const CommandLine& o, const std::string& assets,
-          const std::string& data)
-        : renderer(window.renderer(), assets),
+          const std::string& data, std::unique_ptr<SvgRasterizer> rasterAhead)
+        : renderer(window.renderer(), assets, std::move(rasterAhead)),
           audio(assets + "/sounds/recipes.txt"),
           device(o.os, o.device),
           profile(data),
@@ -125,13 +126,20 @@ World& DesktopSession::world() {
 }
 
 int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const Clock& clock) {
+    // The sprites are rasterized for the size the window will have while it opens, which
+    // takes longer than most of them.
+    const std::string assets = assetDir();
+    int plannedWidth = 0, plannedHeight = 0;
+    DesktopWindow::plannedOutputSize(o, plannedWidth, plannedHeight);
+    std::unique_ptr<SvgRasterizer> rasterAhead =
+        SpriteTextures::rasterizeAhead(assets, fitScreen(plannedWidth, plannedHeight).scale);
     std::string error;
     if (!window_.open(o, error)) {
         std::fprintf(stderr, "turret-road: %s\n", error.c_str());
         return 1;
     }
     times_.windowReady = clock.seconds();
-    parts_ = std::make_unique<Parts>(window_, o, assetDir(), dataFolder(o));
+    parts_ = std::make_unique<Parts>(window_, o, assets, dataFolder(o), std::move(rasterAhead));
     times_.audioReady = clock.seconds();
 
     World& w = parts_->world;

@@ -14,15 +14,30 @@ DesktopWindow::~DesktopWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool DesktopWindow::open(const CommandLine& o, std::string& error) {
-    // Sprites rasterized at the next whole scale are brought down with linear filtering.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    int w = o.windowWidth, h = o.windowHeight;
-    if (w == 0) {
-        SDL_Rect usable{0, 0, 1280, 720};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        defaultWindowSize(usable.w, usable.h, kDesktopShare, w, h);
+void DesktopWindow::plannedSize(const CommandLine& o, int& width, int& height) {
+    width = o.windowWidth;
+    height = o.windowHeight;
+    if (width != 0) return;
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    defaultWindowSize(usable.w, usable.h, kDesktopShare, width, height);
+}
+
+void DesktopWindow::plannedOutputSize(const CommandLine& o, int& width, int& height) {
+    SDL_DisplayMode mode;
+    if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+        return;
     }
+    plannedSize(o, width, height);
+}
+
+bool DesktopWindow::open(const CommandLine& o, std::string& error) {
+    // Sprites rasterized at the next half step are brought down with linear filtering.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    int w = 0, h = 0;
+    plannedSize(o, w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Turret Road", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,

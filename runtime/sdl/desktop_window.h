@@ -17,6 +17,11 @@ class DesktopWindow {
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
+    // The window size open() asks for.
+    static void plannedSize(const CommandLine& options, int& width, int& height);
+    // The output the window will most likely have, before it is open (a high-density display
+    // may still give more pixels).
+    static void plannedOutputSize(const CommandLine& options, int& width, int& height);
     // Opens the window and its renderer; false with `error` set when SDL cannot.
     bool open(const CommandLine& options, std::string& error);
     SDL_Window* window() const { return window_; }

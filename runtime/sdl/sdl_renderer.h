@@ -3,6 +3,7 @@
 // screen scaled to fit and letterboxed.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "runtime/display/screen_fit.h"
@@ -17,7 +18,9 @@ inline constexpr const char* kSpriteFontName = "spritefont";
 
 class SdlRenderer : public Renderer {
   public:
-    SdlRenderer(SDL_Renderer* renderer, const std::string& assetDir);
+    // `ahead`: the sprites' raster run started before the window (see SpriteTextures).
+    SdlRenderer(SDL_Renderer* renderer, const std::string& assetDir,
+                std::unique_ptr<SvgRasterizer> ahead = nullptr);
 
     double buildSpriteFont(SpriteId glyphs, int firstChar, int spacing) override;
     // Draws the list and shows it.

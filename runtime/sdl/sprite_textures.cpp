@@ -10,12 +10,75 @@
 
 namespace tr::sdl {
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string assetDir)
-    : renderer_(renderer), assetDir_(std::move(assetDir)) {
+namespace {
+
+// The largest texture a desktop renderer takes (SDL's software renderer tells none): a run
+// started before the renderer plans with it, and one planned otherwise once the renderer is
+// known starts again.
+constexpr int kAssumedMaxTextureSize = 16384;
+
+bool whole(double x) {
+    return std::abs(x - std::round(x)) < 1e-9;
+}
+
+// The scale one sprite is rasterized at: the sheet's, unless its frames would not come out in
+// whole pixels there (then the next whole scale) or its strip would not fit in a texture.
+double spriteRasterScale(const SpriteInfo& info, double raster, int maxTextureSize) {
+    const int stripWidth = std::max(1, info.frames) * info.width;
+    const auto fits = [&](double r) {
+        return stripWidth * r <= maxTextureSize && info.height * r <= maxTextureSize;
+    };
+    while (raster > 1 && !fits(raster)) raster = std::max(1.0, raster - 0.5);
+    if (!whole(info.width * raster) || !whole(info.height * raster)) {
+        raster = std::ceil(raster);
+        while (raster > 1 && !fits(raster)) raster -= 1;
+    }
+    return raster;
+}
+
+SvgRasterizer::Job rasterJob(const std::string& assetDir, const SpriteInfo& info, double raster,
+                             int maxTextureSize) {
+    SvgRasterizer::Job job;
+    std::error_code ec;
+    const std::string path = assetDir + "/" + info.file;
+    if (info.file.empty() || !std::filesystem::is_regular_file(path, ec)) return job;
+    const double r = spriteRasterScale(info, raster, maxTextureSize);
+    job.path = path;
+    job.width = std::max(1, info.frames) * static_cast<int>(std::lround(info.width * r));
+    job.height = static_cast<int>(std::lround(info.height * r));
+    return job;
+}
+
+std::vector<SvgRasterizer::Job> rasterJobs(const std::string& assetDir, double raster,
+                                           int maxTextureSize) {
+    std::vector<SvgRasterizer::Job> jobs;
+    for (SpriteId id = 0; id < sprites().count(); ++id)
+        jobs.push_back(rasterJob(assetDir, sprites().info(id), raster, maxTextureSize));
+    return jobs;
+}
+
+unsigned rasterWorkers() {
+#ifdef __EMSCRIPTEN__
+    // The browser build runs without threads: each sprite is rasterized on its first use.
+    return 0;
+#else
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    return std::min(cores - 1, 8u);
+#endif
+}
+
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string assetDir,
+                               std::unique_ptr<SvgRasterizer> ahead)
+    : renderer_(renderer),
+      assetDir_(std::move(assetDir)),
+      cache_(RasterCache::defaultFolder()),
+      ahead_(std::move(ahead)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
-    if (maxTextureSize_ <= 0) maxTextureSize_ = 8192;
+    if (maxTextureSize_ <= 0) maxTextureSize_ = kAssumedMaxTextureSize;
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     if (white) {
         SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
@@ -26,6 +89,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string assetDir)
 }
 
 SpriteTextures::~SpriteTextures() {
+    ahead_.reset();
     rasterizer_.reset();
     dropAll();
     if (blank_) SDL_DestroyTexture(blank_);
@@ -36,50 +100,46 @@ void SpriteTextures::dropAll() {
         if (e.texture) SDL_DestroyTexture(e.texture);
         e = Entry{};
     }
-    nextPreload_ = 0;
+    preloaded_ = false;
     missing_ = 0;
+}
+
+double SpriteTextures::rasterScaleFor(double pixelScale) {
+    // Rasterize at the next half step and let linear filtering bring it down: sharp edges at
+    // every window size without a new raster for every pixel of a resize.
+    return std::max(1.0, std::ceil(pixelScale * 2 - 0.02) / 2);
+}
+
+std::unique_ptr<SvgRasterizer> SpriteTextures::rasterizeAhead(const std::string& assetDir,
+                                                              double pixelScale) {
+    const unsigned workers = rasterWorkers();
+    if (workers == 0) return nullptr;
+    return std::make_unique<SvgRasterizer>(
+        rasterJobs(assetDir, rasterScaleFor(pixelScale), kAssumedMaxTextureSize), workers,
+        RasterCache(RasterCache::defaultFolder()));
 }
 
 void SpriteTextures::setPixelScale(double scale) {
     pixelScale_ = scale;
-    // Rasterize at the next whole scale and let linear filtering bring it down: sharp edges at
-    // every window size without a new raster for every pixel of a resize.
-    int raster = std::max(1, static_cast<int>(std::ceil(scale - 0.01)));
+    const double raster = rasterScaleFor(scale);
     if (raster == rasterScale_) return;
     rasterScale_ = raster;
     dropAll();
     startRasterizing();
 }
 
-SvgRasterizer::Job SpriteTextures::jobFor(const SpriteInfo& info) const {
-    SvgRasterizer::Job job;
-    std::error_code ec;
-    const std::string path = assetDir_ + "/" + info.file;
-    if (info.file.empty() || !std::filesystem::is_regular_file(path, ec)) return job;
-    const int stripWidth = std::max(1, info.frames) * info.width;
-    int raster = rasterScale_;
-    while (raster > 1 &&
-           (stripWidth * raster > maxTextureSize_ || info.height * raster > maxTextureSize_))
-        --raster;
-    job.path = path;
-    job.width = stripWidth * raster;
-    job.height = info.height * raster;
-    return job;
-}
-
 void SpriteTextures::startRasterizing() {
     rasterizer_.reset();  // an unfinished run at the old scale stops first
-    std::vector<SvgRasterizer::Job> jobs;
-    for (SpriteId id = 0; id < sprites().count(); ++id) jobs.push_back(jobFor(sprites().info(id)));
+    std::vector<SvgRasterizer::Job> jobs = rasterJobs(assetDir_, rasterScale_, maxTextureSize_);
     rasterJobs_ = jobs.size();
-#ifdef __EMSCRIPTEN__
-    // The browser build runs without threads: each sprite is rasterized on its first use.
-    const unsigned workers = 0;
-#else
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const unsigned workers = std::min(cores - 1, 8u);
-#endif
-    rasterizer_ = std::make_unique<SvgRasterizer>(std::move(jobs), workers);
+    const unsigned workers = rasterWorkers();
+    threaded_ = workers > 0;
+    if (ahead_ && ahead_->jobs() == jobs) {
+        rasterizer_ = std::move(ahead_);
+        return;
+    }
+    ahead_.reset();
+    rasterizer_ = std::make_unique<SvgRasterizer>(std::move(jobs), workers, cache_);
 }
 
 void SpriteTextures::measureGlyphsOf(SpriteId id) {
@@ -90,6 +150,7 @@ void SpriteTextures::measureGlyphsOf(SpriteId id) {
         Entry& e = entries_[static_cast<size_t>(id)];
         if (e.texture) SDL_DestroyTexture(e.texture);
         e = Entry{};
+        preloaded_ = false;
     }
 }
 
@@ -104,42 +165,62 @@ const SpriteTextures::Entry& SpriteTextures::get(SpriteId id) {
 }
 
 bool SpriteTextures::preload(double budgetMs) {
+    if (preloaded_) return false;
     const Uint64 start = SDL_GetPerformanceCounter();
     const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     const size_t count = static_cast<size_t>(sprites().count());
-    while (nextPreload_ < count) {
-        get(static_cast<SpriteId>(nextPreload_++));
-        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs > budgetMs) break;
+    if (entries_.size() < count) entries_.resize(count);
+    bool left = false;
+    for (size_t id = 0; id < count; ++id) {
+        if (entries_[id].loaded) continue;
+        // With workers, only what they have finished is taken: the frame never waits for a
+        // raster of its own here.
+        const bool fromWorker =
+            threaded_ && rasterizer_ && id < rasterJobs_ && !rasterizer_->jobs()[id].path.empty();
+        if (fromWorker && !rasterizer_->ready(id)) {
+            left = true;
+            continue;
+        }
+        load(static_cast<SpriteId>(id), entries_[id]);
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs > budgetMs) {
+            left = true;
+            break;
+        }
     }
-    if (nextPreload_ >= count && missing_ > 0 && !reportedMissing_) {
+    if (left) return true;
+    preloaded_ = true;
+    if (missing_ > 0 && !reportedMissing_) {
         reportedMissing_ = true;
         std::fprintf(stderr,
                      "turret-road: %d of %zu sprites have no art yet (the first is %s); they are "
                      "drawn as boxes\n",
                      missing_, count, firstMissing_.c_str());
     }
-    return nextPreload_ < count;
+    return false;
 }
 
 void SpriteTextures::load(SpriteId id, Entry& e) {
     e.loaded = true;
     const SpriteInfo& info = sprites().info(id);
-    std::string error;
-    SDL_Surface* surface = nullptr;
+    SvgRasterizer::Result raster;
     if (rasterizer_ && static_cast<size_t>(id) < rasterJobs_)
-        surface = rasterizer_->take(static_cast<size_t>(id), error);
+        raster = rasterizer_->take(static_cast<size_t>(id));
     // Sprites added to the manifest after the start (tests, benches), and glyph sheets loaded
     // again to be measured, are rasterized here and now.
-    if (!surface && error.empty()) surface = SvgRasterizer::rasterize(jobFor(info), error);
+    if (!raster.surface && raster.error.empty())
+        raster = SvgRasterizer::rasterize(
+            rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_), cache_);
+    SDL_Surface* surface = raster.surface;
     if (!surface) {
-        if (!error.empty())
+        if (!raster.error.empty())
             std::fprintf(stderr, "turret-road: cannot read %s: %s; drawing a box\n",
-                         info.file.c_str(), error.c_str());
+                         info.file.c_str(), raster.error.c_str());
         if (missing_++ == 0) firstMissing_ = info.name;
         return;
     }
     e.cellWidth = surface->w / std::max(1, info.frames);
     e.cellHeight = surface->h;
+    e.opaque = raster.opaque;
     const bool glyphs = static_cast<size_t>(id) < glyphSheets_.size() && glyphSheets_[size_t(id)];
     if (glyphs) {
         if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The sprites' textures: each sprite's SVG strip rasterized at the display's pixel scale on
-// worker threads from the start, made a texture on first use (and ahead of use while the game
-// idles), with a tinted box standing in for art that does not exist yet.
+// worker threads from the start (from before the window opens, when its size is known), made a
+// texture on first use (and ahead of use while the game idles), with a tinted box standing in
+// for art that does not exist yet.
 #include <SDL.h>
 
 #include <memory>
@@ -21,10 +22,14 @@ class SpriteTextures {
         int cellWidth = 0;               // one frame, in texture pixels
         int cellHeight = 0;
         bool loaded = false;
+        bool opaque = false;           // no pixel lets the ground show through
         std::vector<GlyphSpan> spans;  // glyph sheets only, in logical pixels
     };
 
-    SpriteTextures(SDL_Renderer* renderer, std::string assetDir);
+    // `ahead` is a run started before the renderer (rasterizeAhead); it is kept when its
+    // scale turns out to be the output's.
+    SpriteTextures(SDL_Renderer* renderer, std::string assetDir,
+                   std::unique_ptr<SvgRasterizer> ahead = nullptr);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -32,6 +37,13 @@ class SpriteTextures {
     // Output pixels per logical pixel; a new value drops the textures so they are made again
     // at the new sharpness.
     void setPixelScale(double scale);
+    // Starts rasterizing every sprite for an output of `pixelScale`, before there is a window.
+    static std::unique_ptr<SvgRasterizer> rasterizeAhead(const std::string& assetDir,
+                                                         double pixelScale);
+    // The scale sprites are rasterized at for an output scale: the next half step up, so
+    // linear filtering only ever brings art down a little and a resize makes a new raster
+    // only every half step.
+    static double rasterScaleFor(double pixelScale);
     // The sprite's texture, loaded now if it is not yet.
     const Entry& get(SpriteId id);
     // Marks a sprite as a glyph sheet, so its glyph widths are measured whenever it loads.
@@ -48,19 +60,21 @@ class SpriteTextures {
     void dropAll();
     // Starts rasterizing every sprite at the current scale.
     void startRasterizing();
-    SvgRasterizer::Job jobFor(const SpriteInfo& info) const;
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
+    RasterCache cache_;
     double pixelScale_ = 1;
-    int rasterScale_ = 0;  // none yet
+    double rasterScale_ = 0;  // none yet
     int maxTextureSize_ = 0;
     SDL_Texture* blank_ = nullptr;
     std::vector<Entry> entries_;
     std::unique_ptr<SvgRasterizer> rasterizer_;
+    std::unique_ptr<SvgRasterizer> ahead_;
+    bool threaded_ = false;
     size_t rasterJobs_ = 0;
     std::vector<bool> glyphSheets_;
-    size_t nextPreload_ = 0;
+    bool preloaded_ = false;
     int missing_ = 0;
     bool reportedMissing_ = false;
     std::string firstMissing_;

@@ -1,15 +1,21 @@
 #pragma once
 // Rasterizes SVG files into surfaces on worker threads, so start-up and a change of pixel scale
 // do not wait for every sprite one after another. Only surfaces are made off the main thread;
-// textures are made from them on it.
+// textures are made from them on it. The largest files go first (the backgrounds take longest,
+// and the small ones fill in around them), and the workers stop running ahead while the
+// surfaces nobody has taken yet hold more than a few screens' worth of pixels, so the art is
+// never held twice over, as surfaces and as textures, at its peak.
 #include <SDL.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "runtime/sdl/raster_cache.h"
 
 namespace tr::sdl {
 
@@ -18,35 +24,47 @@ class SvgRasterizer {
     struct Job {
         std::string path;  // empty: nothing to rasterize
         int width = 0, height = 0;
+        bool operator==(const Job&) const = default;
     };
-    // Starts rasterizing every job in order on `threads` workers.
-    SvgRasterizer(std::vector<Job> jobs, unsigned threads);
+    struct Result {
+        SDL_Surface* surface = nullptr;  // the taker owns it; nullptr: nothing or unreadable
+        bool opaque = false;             // every pixel fully covered: drawn without blending
+        std::string error;               // why it could not be read
+    };
+    // Starts rasterizing every job on `threads` workers, the largest first, reading and
+    // writing `cache`.
+    SvgRasterizer(std::vector<Job> jobs, unsigned threads, RasterCache cache);
     // Stops the workers (each finishes the file it is on) and frees what nobody took.
     ~SvgRasterizer();
     SvgRasterizer(const SvgRasterizer&) = delete;
     SvgRasterizer& operator=(const SvgRasterizer&) = delete;
 
-    // Job i's surface (the caller owns it), or nullptr if it could not be read; `error` says
-    // why. A job no worker has started yet is rasterized on the calling thread; one a worker
-    // is on is waited for. Each job is taken once.
-    SDL_Surface* take(size_t i, std::string& error);
+    const std::vector<Job>& jobs() const { return jobs_; }
+    // Job i's result. A job no worker has started yet is rasterized on the calling thread; one
+    // a worker is on is waited for. Each job is taken once; after that its result is empty.
+    Result take(size_t i);
+    // Whether job i is done and waits to be taken.
+    bool ready(size_t i);
 
-    // Rasterizes one job on the calling thread.
-    static SDL_Surface* rasterize(const Job& job, std::string& error);
+    // Rasterizes one job on the calling thread (or reads it from the cache).
+    static Result rasterize(const Job& job, const RasterCache& cache);
 
   private:
     enum class State { Waiting, Working, Done, Taken };
     struct Slot {
         State state = State::Waiting;
-        SDL_Surface* surface = nullptr;
-        std::string error;
+        Result result;
     };
     void work();
 
     std::vector<Job> jobs_;
+    const RasterCache cache_;
+    std::vector<size_t> order_;  // job indices, largest first
     std::vector<Slot> slots_;
     std::mutex mutex_;
     std::condition_variable done_;
+    std::condition_variable room_;
+    size_t heldBytes_ = 0;  // in surfaces done and not taken
     std::atomic<size_t> next_{0};
     std::atomic<bool> stop_{false};
     std::vector<std::thread> workers_;
