@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--software") == 0)
             software = true;
-        else if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 ||
-                 height <= 0) {
+        else if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
             std::fprintf(stderr, "usage: turret_empty_window [WIDTHxHEIGHT] [--software]\n");
             return 2;
         }
