@@ -57,10 +57,12 @@ class PanelText : public ::testing::Test {
         if (auto it = rasters_.find(sprite); it != rasters_.end()) return it->second;
         Raster r;
         r.info = sprites().info(spriteId(sprite));
-        std::string error;
-        r.surface = SvgRasterizer::rasterize(
-            {assetDir() + "/" + r.info.file, r.info.width * r.info.frames, r.info.height}, error);
-        EXPECT_NE(r.surface, nullptr) << sprite << ": " << error;
+        // No cache: the art as it is drawn from its file.
+        SvgRasterizer::Result result = SvgRasterizer::rasterize(
+            {assetDir() + "/" + r.info.file, r.info.width * r.info.frames, r.info.height},
+            RasterCache(""));
+        r.surface = result.surface;
+        EXPECT_NE(r.surface, nullptr) << sprite << ": " << result.error;
         return rasters_[sprite] = r;
     }
     bool opaque(const Raster& r, int x, int y) {
