@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/scenario/frontend/menu_scenario.h"
+#include "tests/support/case_names.h"
 
 using namespace menu_test;
 
@@ -12,6 +13,10 @@ struct BannerCase {
     tr::Os os;
     std::vector<std::vector<double>> banners;
 };
+
+std::string caseName(const BannerCase& c) {
+    return testing_support::caseName(c.os);
+}
 
 class LoadingBanners : public testing::TestWithParam<BannerCase> {};
 
@@ -37,7 +42,8 @@ TEST_P(LoadingBanners, HidesBothBannersThenAsksForItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Systems, LoadingBanners,
                          testing::Values(BannerCase{tr::Os::Android, {{200, 0, 1}}},
                                          BannerCase{tr::Os::Ios, {{1, 1, 1}}},
-                                         BannerCase{tr::Os::Other, {}}));
+                                         BannerCase{tr::Os::Other, {}}),
+                         testing_support::NameEachCase());
 
 TEST(LoadingScreen, DrawsLoadingCentredInWhiteAndLeavesBlackBehind) {
     Scenario s({.screen = "rm_loading"});

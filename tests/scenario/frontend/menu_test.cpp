@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/scenario/frontend/menu_scenario.h"
+#include "tests/support/case_names.h"
 
 using namespace menu_test;
 
@@ -49,6 +50,10 @@ struct DifficultyCase {
     size_t clicks;
 };
 
+std::string caseName(const DifficultyCase& c) {
+    return c.button;
+}
+
 class MenuDifficulty : public testing::TestWithParam<DifficultyCase> {};
 
 TEST_P(MenuDifficulty, OpensItsBattlefieldWithOnlyItsFlagSet) {
@@ -73,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuDifficulty,
                                          DifficultyCase{"objMedium", "rm_medium2", "mediumach", 2},
                                          DifficultyCase{"objHard", "rm_hard3", "hardach", 1},
                                          DifficultyCase{"objExtreme", "rm_extreme3", "extremeach",
-                                                        1}));
+                                                        1}),
+                         testing_support::NameEachCase());
 
 TEST(Menu, HiddenButtonsThatCheckTheirStateIgnoreARelease) {
     // Extreme's place is empty in the main menu: its hidden button neither clicks nor opens.
@@ -150,6 +156,10 @@ struct AdCase {
     const char* event;  // "" on a system without adverts
 };
 
+std::string caseName(const AdCase& c) {
+    return testing_support::caseName(c.os);
+}
+
 class MenuAdverts : public testing::TestWithParam<AdCase> {};
 
 TEST_P(MenuAdverts, MoreGamesAndTheAchievementsButtonRaiseTheLaunchEventOnEveryPress) {
@@ -175,7 +185,8 @@ TEST_P(MenuAdverts, MoreGamesAndTheAchievementsButtonRaiseTheLaunchEventOnEveryP
 INSTANTIATE_TEST_SUITE_P(Systems, MenuAdverts,
                          testing::Values(AdCase{tr::Os::Android, "game_launch"},
                                          AdCase{tr::Os::Ios, "game_launch_ios"},
-                                         AdCase{tr::Os::Other, ""}));
+                                         AdCase{tr::Os::Other, ""}),
+                         testing_support::NameEachCase());
 
 TEST(Menu, GameCenterStandsOnlyOnIosAndShowsTheBoards) {
     for (tr::Os os : {tr::Os::Other, tr::Os::Android}) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/title.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scenario.h"
 
 using testing_support::Json;
@@ -78,6 +79,10 @@ struct VersionCase {
     const char* text;
 };
 
+std::string caseName(const VersionCase& c) {
+    return testing_support::caseName(c.os);
+}
+
 class TitleVersion : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(TitleVersion, DrawsTheCreditLineAndTheVersionOfItsSystemOnly) {
@@ -99,7 +104,8 @@ TEST_P(TitleVersion, DrawsTheCreditLineAndTheVersionOfItsSystemOnly) {
 INSTANTIATE_TEST_SUITE_P(Systems, TitleVersion,
                          testing::Values(VersionCase{tr::Os::Android, "v1.3.3"},
                                          VersionCase{tr::Os::Ios, "v1.0.2"},
-                                         VersionCase{tr::Os::Other, ""}));
+                                         VersionCase{tr::Os::Other, ""}),
+                         testing_support::NameEachCase());
 
 TEST(TitleBackButton, QuitsFromTheTitleButNotFromABattlefield) {
     Scenario s;

@@ -165,7 +165,8 @@ TEST(Android, TakesTheRoadOfTheBattlefieldsDifficulty) {
         s.run("create android_easy 300 300");
         Json a = entityOf(s.dump(), "android_easy");
         EXPECT_EQ(a["path"].get<std::string>(), row->road);
-        EXPECT_EQ(a["fields"]["hp"].get<double>(), row->startHax);
+        EXPECT_EQ(a["fields"]["hp"].get<double>(),
+                  testing_support::rulesOf(row->difficulty).startHax);
     }
 }
 

@@ -32,6 +32,10 @@ struct StartCase {
     std::vector<std::string> events;
 };
 
+std::string caseName(const StartCase& c) {
+    return testing_support::caseName(c.difficulty) + "_" + testing_support::caseName(c.os);
+}
+
 class ControllerStart : public testing::TestWithParam<StartCase> {};
 
 TEST_P(ControllerStart, MusicAndLaunchAdvertComeInTheDifficultysOrder) {
@@ -59,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{D::Medium, tr::Os::Android, adThen("game_launch", kSounds)},
                     StartCase{D::Hard, tr::Os::Ios, adThen("game_launch_ios", kSounds)},
                     StartCase{D::Extreme, tr::Os::Android, adThen("game_launch", kSounds)},
-                    StartCase{D::Extreme, tr::Os::Other, kSounds}));
+                    StartCase{D::Extreme, tr::Os::Other, kSounds}),
+    NameEachCase());
 
 TEST(ControllerStart, FieldsLivesAndScoreStartFresh) {
     for (const auto* row : everyDifficulty()) {
@@ -69,7 +74,7 @@ TEST(ControllerStart, FieldsLivesAndScoreStartFresh) {
         EXPECT_EQ(c["x"].get<double>(), -40) << "aircraft enter one pixel right of it, off screen";
         Json f = c["fields"];
         EXPECT_EQ(f["money"].get<double>(), 400);
-        EXPECT_EQ(f["hax"].get<double>(), row->startHax);
+        EXPECT_EQ(f["hax"].get<double>(), testing_support::rulesOf(row->difficulty).startHax);
         EXPECT_EQ(f["ii_select"].get<double>(), tr::kNoEntity);
         EXPECT_EQ(f["wave"].get<double>(), 0);
         EXPECT_EQ(f["wave_time"].get<double>(), 0);
@@ -82,27 +87,29 @@ TEST(ControllerStart, FieldsLivesAndScoreStartFresh) {
     }
 }
 
-class RaidTimers : public testing::TestWithParam<const game::DifficultyRow*> {};
+class RaidTimers : public testing::TestWithParam<BattlefieldRules> {};
 
 TEST_P(RaidTimers, ArmedWithTheirFirstDelaysAndReArmedWithTheRepeatDelays) {
-    const game::DifficultyRow& row = *GetParam();
+    const game::DifficultyRow& row = game::difficultyRow(GetParam().difficulty);
+    const auto raids = testing_support::raidDelaysOf(GetParam().difficulty);
     Scenario s({.seed = 7, .screen = row.screen});
     Json timers = entityOf(s.dump(), row.controllerKind)["timers"];
     for (int t = 0; t < 4; ++t) {
         double left = timers[std::to_string(t)].get<double>();
-        EXPECT_GE(left, row.raids[t].firstBase) << "timer " << t;
-        EXPECT_LE(left, row.raids[t].firstBase + row.raids[t].firstSpread) << "timer " << t;
+        EXPECT_GE(left, raids[t].firstBase) << "timer " << t;
+        EXPECT_LE(left, raids[t].firstBase + raids[t].firstSpread) << "timer " << t;
     }
     // Let timer 0 fire (with lives to spare for the leaks of the waves meanwhile): it is
     // armed again with its repeat delay.
     int left = static_cast<int>(timers["0"].get<double>());
     s.run("set lives 1000\nstep " + std::to_string(left));
     double again = entityOf(s.dump(), row.controllerKind)["timers"]["0"].get<double>();
-    EXPECT_GE(again, row.raids[0].repeatBase);
-    EXPECT_LE(again, row.raids[0].repeatBase + row.raids[0].repeatSpread);
+    EXPECT_GE(again, raids[0].repeatBase);
+    EXPECT_LE(again, raids[0].repeatBase + raids[0].repeatSpread);
 }
 
-INSTANTIATE_TEST_SUITE_P(Battlefields, RaidTimers, testing::ValuesIn(everyDifficulty()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Battlefields, RaidTimers, testing::ValuesIn(kBattlefieldRules),
+                         NameEachCase());
 
 TEST(Selection, AVanishedSelectionIsDroppedByTheNextUpdate) {
     Scenario s({.screen = "rm_hard3"});
@@ -128,6 +135,10 @@ struct GameOverCase {
     tr::Os os;
     bool posts;
 };
+
+std::string caseName(const GameOverCase& c) {
+    return testing_support::caseName(c.os);
+}
 
 class GameOver : public testing::TestWithParam<GameOverCase> {};
 
@@ -169,7 +180,8 @@ TEST_P(GameOver, ScoresPostsOnIosAndRestartsAtTheTitleThirtyFramesLater) {
 
 INSTANTIATE_TEST_SUITE_P(Systems, GameOver,
                          testing::Values(GameOverCase{tr::Os::Ios, true},
-                                         GameOverCase{tr::Os::Android, false}));
+                                         GameOverCase{tr::Os::Android, false}),
+                         NameEachCase());
 
 TEST(GameOver, AFurtherLossDuringTheDelayDoesNotStartItAgain) {
     Scenario s({.os = tr::Os::Ios, .screen = "rm_easy2"});
@@ -204,6 +216,10 @@ struct WaveRecordCase {
     const char* mirror;
 };
 
+std::string caseName(const WaveRecordCase& c) {
+    return testing_support::caseName(c.difficulty);
+}
+
 class WaveRecord : public testing::TestWithParam<WaveRecordCase> {};
 
 TEST_P(WaveRecord, EachBattlefieldKeepsItsOwnHighestWave) {
@@ -226,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Battlefields, WaveRecord,
                          testing::Values(WaveRecordCase{D::Easy, "Stat1", "highwaveeasy"},
                                          WaveRecordCase{D::Medium, "Stat2", "highwavemedium"},
                                          WaveRecordCase{D::Hard, "Stat3", "highwavehard"},
-                                         WaveRecordCase{D::Extreme, "Stat4", "highwaveextreme"}));
+                                         WaveRecordCase{D::Extreme, "Stat4", "highwaveextreme"}),
+                         NameEachCase());
 
 TEST(Records, StartGoldIsTheFirstGoldRecordOnEveryBattlefield) {
     for (const auto* row : everyDifficulty()) {

@@ -7,11 +7,10 @@ using namespace match_test;
 
 namespace {
 
-class HudOnEveryBattlefield : public testing::TestWithParam<const game::DifficultyRow*> {};
+class HudOnEveryBattlefield : public testing::TestWithParam<BattlefieldRules> {};
 
 TEST_P(HudOnEveryBattlefield, FirstFrameShowsGoldLivesAndTheFullCountdown) {
-    const game::DifficultyRow& row = *GetParam();
-    Scenario s({.screen = row.screen});
+    Scenario s({.screen = GetParam().screen});
     s.run("step 1");
     Json d = s.dump();
     const auto& draws = d["draws"].get_ref<const Json::array_t&>();
@@ -25,8 +24,7 @@ TEST_P(HudOnEveryBattlefield, FirstFrameShowsGoldLivesAndTheFullCountdown) {
     EXPECT_EQ(hud[0]["yscale"].get<double>(), 0.6);
     EXPECT_EQ(hud[1]["text"].get<std::string>(), "400");
     EXPECT_EQ(hud[1]["x"].get<double>(), 70);
-    const std::string countdown = std::to_string(static_cast<int>(row.period / 60) - 1);
-    EXPECT_EQ(hud[2]["text"].get<std::string>(), "Wave: 0 => " + countdown);
+    EXPECT_EQ(hud[2]["text"].get<std::string>(), std::string("Wave: 0 => ") + GetParam().countdown);
     EXPECT_EQ(hud[2]["x"].get<double>(), 300);
     EXPECT_EQ(hud[3]["sprite"].get<std::string>(), "sprShield");
     EXPECT_EQ(hud[3]["x"].get<double>(), 190);
@@ -42,8 +40,8 @@ TEST_P(HudOnEveryBattlefield, FirstFrameShowsGoldLivesAndTheFullCountdown) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Battlefields, HudOnEveryBattlefield, testing::ValuesIn(everyDifficulty()),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Battlefields, HudOnEveryBattlefield, testing::ValuesIn(kBattlefieldRules),
+                         NameEachCase());
 
 std::string waveLine(const Json& d) {
     for (const Json& t : Scenario::drawsOf(d, "text"))

@@ -67,7 +67,7 @@ TEST_P(MenuButtonYes, RestartsEightyFramesAfterTheLastYes) {
 INSTANTIATE_TEST_SUITE_P(Answers, MenuButtonYes,
                          testing::Values(YesCase{"Once", -1}, YesCase{"TwiceWithin80Frames", 30},
                                          YesCase{"AgainOneFrameBeforeTheRestart", 77}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameEachCase());
 
 TEST(MenuButton, OnIosAYesPostsTheWaveToTheBattlefieldsBoardAndShowsTheBoards) {
     for (const auto* row : everyDifficulty()) {
@@ -132,6 +132,10 @@ struct HoverCase {
     double dx;
 };
 
+std::string caseName(const HoverCase& c) {
+    return c.kind;
+}
+
 class MenuControlHover : public testing::TestWithParam<HoverCase> {};
 
 TEST_P(MenuControlHover, LitAndCaptionedOnlyWhileThePointerRestsWithNoButtonHeld) {
@@ -170,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, MenuControlHover,
                          testing::Values(HoverCase{"pause", "spr_pause", nullptr, 0},
                                          HoverCase{"save", "spr_save", "Save the game.", 0},
                                          HoverCase{"load", "spr_load", "Load the game.", -32}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         NameEachCase());
 
 TEST(MenuControlPlaces, APressOnAControlKeepsTheSelectionAndNoTurretStandsOnOne) {
     for (const char* kind : {"btn_menu", "pause", "save", "load"}) {

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "match/difficulty.h"
+#include "tests/support/battlefield_rules.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scenario.h"
 
 namespace match_test {
 
+using testing_support::BattlefieldRules;
 using testing_support::Json;
+using testing_support::kBattlefieldRules;
+using testing_support::NameEachCase;
 using testing_support::Scenario;
 
 // The first entity of `kind` in the dump (a copy, so the dump may go); fails when none.
@@ -40,10 +45,6 @@ inline std::vector<const game::DifficultyRow*> everyDifficulty() {
     std::vector<const game::DifficultyRow*> out;
     for (const auto& row : game::difficulties()) out.push_back(&row);
     return out;
-}
-
-inline std::string nameOf(const testing::TestParamInfo<const game::DifficultyRow*>& info) {
-    return info.param->screen;
 }
 
 }  // namespace match_test

@@ -13,56 +13,72 @@ using namespace match_test;
 
 namespace {
 
-constexpr int kSeeds = 12;
-constexpr int kFirings = 6;
+// Draws of every delay: enough that they come near both ends of its range.
+constexpr int kDraws = 60;
+// Of the repeat firings, the first ones of each seed are looked at in full in a dump.
+constexpr int kSeeds = 4;
+constexpr int kFiringsLookedAt = 6;
 
-class RaidTimersOverSeeds : public testing::TestWithParam<const game::DifficultyRow*> {};
+using testing_support::RaidDelays;
 
-TEST_P(RaidTimersOverSeeds, FirstDelaysStayWithinTheirBoundsAndUseTheirSpread) {
-    const game::DifficultyRow& row = *GetParam();
-    for (int t = 0; t < 4; ++t) {
-        SCOPED_TRACE("timer " + std::to_string(t));
-        const game::RaidTimer& r = row.raids[static_cast<size_t>(t)];
-        std::vector<double> seen;
-        for (int seed = 1; seed <= kSeeds; ++seed) {
-            Scenario s({.seed = static_cast<std::uint64_t>(seed), .screen = row.screen});
-            seen.push_back(
-                entityOf(s.dump(), row.controllerKind)["timers"][std::to_string(t)].get<double>());
-        }
-        for (double v : seen) {
-            EXPECT_GE(v, r.firstBase);
-            EXPECT_LE(v, r.firstBase + r.firstSpread);
-        }
-        auto [lo, hi] = std::minmax_element(seen.begin(), seen.end());
-        EXPECT_GT(*hi - *lo, r.firstSpread / 3) << "a fresh draw for every match";
+// The draws lie within base to base + spread, and fill it: the lowest and the highest within a
+// fifth of the spread of its ends, so a base or a spread off by a fifth of the spread fails.
+void expectDrawsFill(const std::vector<double>& draws, double base, double spread) {
+    for (double v : draws) {
+        EXPECT_GE(v, base);
+        EXPECT_LE(v, base + spread);
+    }
+    auto [lo, hi] = std::minmax_element(draws.begin(), draws.end());
+    EXPECT_LT(*lo, base + spread / 5) << "the base is reached";
+    EXPECT_GT(*hi, base + spread * 4 / 5) << "the whole spread is drawn from";
+}
+
+class RaidTimersOverSeeds : public testing::TestWithParam<BattlefieldRules> {};
+
+TEST_P(RaidTimersOverSeeds, FirstDelaysFillTheirRangeMatchAfterMatch) {
+    const game::DifficultyRow& row = game::difficultyRow(GetParam().difficulty);
+    const auto delays = testing_support::raidDelaysOf(GetParam().difficulty);
+    Scenario s({.screen = row.screen});
+    std::vector<std::vector<double>> first(4);
+    for (int match = 0; match < kDraws; ++match) {
+        if (match > 0) s.run(std::string("goto ") + row.screen);
+        const tr::Entity* controller = s.world().first("controller");
+        ASSERT_NE(controller, nullptr);
+        for (int t = 0; t < 4; ++t) first[static_cast<size_t>(t)].push_back(controller->timer(t));
+    }
+    for (const RaidDelays& r : delays) {
+        SCOPED_TRACE(r.kind);
+        expectDrawsFill(first[static_cast<size_t>(r.timer)], r.firstBase, r.firstSpread);
     }
 }
 
 TEST_P(RaidTimersOverSeeds, EachFiringMakesItsRaidAndReArmsWithinTheRepeatBounds) {
-    const game::DifficultyRow& row = *GetParam();
+    const game::DifficultyRow& row = game::difficultyRow(GetParam().difficulty);
+    const auto delays = testing_support::raidDelaysOf(GetParam().difficulty);
     std::vector<std::vector<double>> repeats(4);
-    for (int seed = 1; seed <= 4; ++seed) {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
         Scenario s({.seed = static_cast<std::uint64_t>(seed), .screen = row.screen});
         s.run("set lives 100000");
         tr::Entity* controller = s.world().first("controller");
         ASSERT_NE(controller, nullptr);
         for (int t = 0; t < 4; ++t) {
-            const game::RaidTimer& r = row.raids[static_cast<size_t>(t)];
+            const RaidDelays& r = delays[static_cast<size_t>(t)];
+            const bool aircraft = row.raids[static_cast<size_t>(t)].entersBesideController;
             SCOPED_TRACE(std::string(r.kind) + " seed " + std::to_string(seed));
             std::set<double> heights;
-            for (int k = 0; k < kFirings; ++k) {
+            for (int k = 0; k < kDraws / kSeeds; ++k) {
                 controller->setTimer(t, 1);
                 s.run("step 1");
+                repeats[static_cast<size_t>(t)].push_back(controller->timer(t));
+                if (k >= kFiringsLookedAt) continue;
                 Json d = s.dump();
-                double again =
-                    entityOf(d, row.controllerKind)["timers"][std::to_string(t)].get<double>();
-                EXPECT_GE(again, r.repeatBase);
-                EXPECT_LE(again, r.repeatBase + r.repeatSpread);
-                repeats[static_cast<size_t>(t)].push_back(again);
+                EXPECT_EQ(
+                    entityOf(d, row.controllerKind)["timers"][std::to_string(t)].get<double>(),
+                    controller->timer(t));
                 std::vector<Json> raids = Scenario::entitiesOf(d, r.kind);
                 ASSERT_EQ(raids.size(), static_cast<size_t>(k + 1)) << "earlier ones do not wait";
                 const Json& made = raids.back();
-                if (r.entersBesideController) {
+                if (aircraft) {
                     // One pixel right of the controller, then one frame of flight.
                     EXPECT_NEAR(made["x"].get<double>(),
                                 controller->x() + 1 + made["hspeed"].get<double>(), 1e-9);
@@ -73,21 +89,20 @@ TEST_P(RaidTimersOverSeeds, EachFiringMakesItsRaidAndReArmsWithinTheRepeatBounds
                     EXPECT_EQ(made["path"].get<std::string>(), row.road);
                 }
             }
-            if (r.entersBesideController) {
-                EXPECT_EQ(heights.size(), static_cast<size_t>(kFirings)) << "a fresh height each";
+            if (aircraft) {
+                EXPECT_EQ(heights.size(), static_cast<size_t>(kFiringsLookedAt))
+                    << "a fresh height each";
             }
         }
     }
-    for (int t = 0; t < 4; ++t) {
-        const auto& v = repeats[static_cast<size_t>(t)];
-        auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-        EXPECT_GT(*hi - *lo, row.raids[static_cast<size_t>(t)].repeatSpread / 3)
-            << "a fresh draw at every firing, timer " << t;
+    for (const RaidDelays& r : delays) {
+        SCOPED_TRACE(r.kind);
+        expectDrawsFill(repeats[static_cast<size_t>(r.timer)], r.repeatBase, r.repeatSpread);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Battlefields, RaidTimersOverSeeds, testing::ValuesIn(everyDifficulty()),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Battlefields, RaidTimersOverSeeds, testing::ValuesIn(kBattlefieldRules),
+                         NameEachCase());
 
 // The whole count runs: the raid comes in the frame its delay ends, not one earlier.
 TEST(RaidTimers, TheFirstAircraftOnExtremeComesInTheFrameItsDelayEnds) {

@@ -10,6 +10,7 @@
 #include "runtime/file_io.h"
 #include "runtime/snapshot_format.h"
 #include "tests/scenario/match/match_scenario.h"
+#include "tests/support/case_names.h"
 
 using namespace match_test;
 
@@ -381,6 +382,6 @@ TEST_P(BadSnapshot, IsRefusedWithAMessageAndTheGameGoesOnUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSnapshot, testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NameEachCase());
 
 }  // namespace

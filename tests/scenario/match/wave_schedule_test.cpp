@@ -9,31 +9,34 @@ using namespace match_test;
 
 namespace {
 
-class WaveClockOnEveryBattlefield : public testing::TestWithParam<const game::DifficultyRow*> {};
+class WaveClockOnEveryBattlefield : public testing::TestWithParam<BattlefieldRules> {};
 
 TEST_P(WaveClockOnEveryBattlefield, FirstTimedAdvanceIsThePeriodPlusOnethUpdate) {
-    const game::DifficultyRow& row = *GetParam();
-    Scenario s({.screen = row.screen});
-    s.run("step " + std::to_string(static_cast<int>(row.period)));
+    const BattlefieldRules& rules = GetParam();
+    const game::DifficultyRow& row = game::difficultyRow(rules.difficulty);
+    Scenario s({.screen = rules.screen});
+    EXPECT_EQ(fieldsOf(s.dump(), row.controllerKind)["hax"].get<double>(), rules.startHax);
+    s.run("step " + std::to_string(static_cast<int>(rules.period)));
     Json before = fieldsOf(s.dump(), row.controllerKind);
     EXPECT_EQ(before["wave"].get<double>(), 0);
-    EXPECT_EQ(before["wave_time"].get<double>(), row.period);
+    EXPECT_EQ(before["wave_time"].get<double>(), rules.period);
     s.run("step 1");
     Json d = s.dump();
     Json c = fieldsOf(d, row.controllerKind);
     EXPECT_EQ(c["wave"].get<double>(), 1);
     EXPECT_EQ(c["wave_time"].get<double>(), 1);
-    EXPECT_EQ(c["hax"].get<double>(), row.startHax + row.timed.haxIncrement);
+    EXPECT_EQ(c["hax"].get<double>(), rules.waveOneHax);
     EXPECT_EQ(c["wave_enemies"].get<double>(), 3);
     EXPECT_EQ(global(d, "ee"), 3);
     EXPECT_EQ(global(d, "waveach"), 1);
 }
 
 TEST_P(WaveClockOnEveryBattlefield, AndroidsOfAWaveComeFifteenFramesApartOnTheirRoad) {
-    const game::DifficultyRow& row = *GetParam();
-    Scenario s({.screen = row.screen});
+    const BattlefieldRules& rules = GetParam();
+    const game::DifficultyRow& row = game::difficultyRow(rules.difficulty);
+    Scenario s({.screen = rules.screen});
     // Wave 1 starts in the (P+1)-th update with wave_time 1: the first android 14 updates on.
-    s.run("step " + std::to_string(static_cast<int>(row.period) + 1) + "\nstep 13");
+    s.run("step " + std::to_string(static_cast<int>(rules.period) + 1) + "\nstep 13");
     EXPECT_TRUE(Scenario::entitiesOf(s.dump(), "android_easy").empty());
     std::vector<int> counts;
     for (int i = 0; i < 3; ++i) {
@@ -44,12 +47,15 @@ TEST_P(WaveClockOnEveryBattlefield, AndroidsOfAWaveComeFifteenFramesApartOnTheir
     Json d = s.dump();
     Json newest = Scenario::entitiesOf(d, "android_easy").back();
     EXPECT_EQ(newest["path"].get<std::string>(), row.road);
-    EXPECT_EQ(newest["fields"]["hp"].get<double>(), row.startHax + row.timed.haxIncrement);
+    for (const Json& android : Scenario::entitiesOf(d, "android_easy")) {
+        EXPECT_EQ(android["fields"]["hp"].get<double>(), rules.waveOneHax);
+        EXPECT_EQ(android["fields"]["maxhp"].get<double>(), rules.waveOneHax);
+    }
     EXPECT_EQ(fieldsOf(d, row.controllerKind)["wave_enemies"].get<double>(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battlefields, WaveClockOnEveryBattlefield,
-                         testing::ValuesIn(everyDifficulty()), nameOf);
+                         testing::ValuesIn(kBattlefieldRules), NameEachCase());
 
 // One manual path on one battlefield, from the match's first update.
 struct ManualCase {
@@ -61,6 +67,10 @@ struct ManualCase {
     double waveTime;  // 1 when the advance came before the clock in the update, else 0
     bool posts;
 };
+
+std::string caseName(const ManualCase& c) {
+    return testing_support::caseName(c.difficulty) + "_" + c.path;
+}
 
 std::string inputFor(const std::string& path) {
     if (path == "space") return "key space\n";
@@ -79,7 +89,8 @@ TEST_P(ManualAdvance, StartsWaveOneWithItsPathsConstantsAtItsPlaceInTheUpdate) {
     Json d = s.dump();
     Json f = fieldsOf(d, row.controllerKind);
     EXPECT_EQ(f["wave"].get<double>(), 1);
-    EXPECT_EQ(f["hax"].get<double>(), row.startHax + c.haxIncrement);
+    EXPECT_EQ(f["hax"].get<double>(),
+              testing_support::rulesOf(c.difficulty).startHax + c.haxIncrement);
     EXPECT_EQ(f["wave_enemies"].get<double>(), c.waveEnemies);
     EXPECT_EQ(f["wave_time"].get<double>(), c.waveTime);
     EXPECT_EQ(global(d, "waveach"), c.waveach);
@@ -113,10 +124,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPath, ManualAdvance,
                                          ManualCase{D::Extreme, "space", 4, 4, 1, 1, false},
                                          ManualCase{D::Extreme, "joystick", 4, 4, 0, 0, true},
                                          ManualCase{D::Extreme, "button", 3, 3, 1, 0, true}),
-                         [](const testing::TestParamInfo<ManualCase>& info) {
-                             return std::string(game::difficultyRow(info.param.difficulty).screen) +
-                                    "_" + info.param.path;
-                         });
+                         NameEachCase());
 
 TEST(ManualAdvance, SpaceWhileAndroidsAreStillToComeDoesNothingThenWorksOnceTheyAreOut) {
     Scenario s({.screen = "rm_easy2"});
@@ -208,7 +216,11 @@ TEST(NextWaveButton, ShowsPressedUntilReleasedOnItAndUpAgainWhenItsTimerFires) {
 struct VirtualKeyCase {
     game::Difficulty difficulty;
     bool hasKey;
+    double hax;  // after the touch
 };
+std::string caseName(const VirtualKeyCase& c) {
+    return testing_support::caseName(c.difficulty);
+}
 
 class VirtualKey : public testing::TestWithParam<VirtualKeyCase> {};
 
@@ -218,15 +230,15 @@ TEST_P(VirtualKey, ATouchInsideTheKeyActsAsSpaceExceptOnEasy) {
     s.run("pointer 765 287\nclick");
     Json f = fieldsOf(s.dump(), row.controllerKind);
     EXPECT_EQ(f["wave"].get<double>(), GetParam().hasKey ? 1 : 0);
-    EXPECT_EQ(f["hax"].get<double>(),
-              row.startHax + (GetParam().hasKey ? row.space.haxIncrement : 0));
+    EXPECT_EQ(f["hax"].get<double>(), GetParam().hax);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBattlefield, VirtualKey,
-                         testing::Values(VirtualKeyCase{D::Easy, false},
-                                         VirtualKeyCase{D::Medium, true},
-                                         VirtualKeyCase{D::Hard, true},
-                                         VirtualKeyCase{D::Extreme, true}));
+                         testing::Values(VirtualKeyCase{D::Easy, false, 7},
+                                         VirtualKeyCase{D::Medium, true, 12},
+                                         VirtualKeyCase{D::Hard, true, 13},
+                                         VirtualKeyCase{D::Extreme, true, 11}),
+                         NameEachCase());
 
 TEST(VirtualKey, ATouchJustOutsideTheKeyDoesNothing) {
     Scenario s({.screen = "rm_hard3"});

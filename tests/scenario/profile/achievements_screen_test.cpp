@@ -7,6 +7,7 @@
 
 #include "runtime/number_text.h"
 #include "tests/scenario/frontend/menu_scenario.h"
+#include "tests/support/case_names.h"
 
 using namespace menu_test;
 using testing_support::TempDir;
@@ -185,6 +186,10 @@ struct PanelCase {
     double x, y;  // a point on it away from every menu button
 };
 
+std::string caseName(const PanelCase& c) {
+    return c.panel;
+}
+
 class AchievementsPanelTouch : public testing::TestWithParam<PanelCase> {};
 
 TEST_P(AchievementsPanelTouch, ClosesTheScreenSilentlyOnThePress) {
@@ -207,7 +212,8 @@ TEST_P(AchievementsPanelTouch, ClosesTheScreenSilentlyOnThePress) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, AchievementsPanelTouch,
                          testing::Values(PanelCase{"objAchievements", 600, 40},
-                                         PanelCase{"objStatistics", 80, 200}));
+                                         PanelCase{"objStatistics", 80, 200}),
+                         testing_support::NameEachCase());
 
 TEST(AchievementsScreen, TheReleaseEndingAPanelTouchReachesTheButtonBeneath) {
     // Arcade lies under the achievements panel: the touch closes the screen, its release

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "match/difficulty.h"
+#include "tests/support/battlefield_rules.h"
+#include "tests/support/case_names.h"
 
 using game::Difficulty;
 using game::difficultyRow;
@@ -29,6 +31,10 @@ const game::waves::AdvanceRule& ruleOf(const game::DifficultyRow& row, const std
     if (path == "space") return row.space;
     if (path == "joystick") return row.joystick;
     return row.request;
+}
+
+std::string caseName(const AdvanceCase& c) {
+    return testing_support::caseName(c.difficulty) + "_" + c.path;
 }
 
 class AdvanceTable : public testing::TestWithParam<AdvanceCase> {};
@@ -73,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AdvanceCase{Difficulty::Extreme, "timed", 4, 0.8, 60, true, false},
                     AdvanceCase{Difficulty::Extreme, "space", 4, 1.2, 70, true, false},
                     AdvanceCase{Difficulty::Extreme, "joystick", 4, 1.2, 70, false, true},
-                    AdvanceCase{Difficulty::Extreme, "request", 3, 0.3, 15, true, true}));
+                    AdvanceCase{Difficulty::Extreme, "request", 3, 0.3, 15, true, true}),
+    testing_support::NameEachCase());
 
 struct SizeCase {
     double wave, factor, cap, size;
@@ -94,16 +101,18 @@ TEST(WaveSize, GrowsWithTheWaveUpToTheCap) {
 }
 
 TEST(WaveClock, TimedAdvanceComesInTheUpdateAfterThePeriodIsFull) {
-    for (const auto& row : game::difficulties()) {
+    for (const auto& rules : testing_support::kBattlefieldRules) {
+        const auto& row = difficultyRow(rules.difficulty);
         WaveCounters w{.hax = row.startHax};
         int updates = 0;
         while (w.wave == 0 && updates < 100000) {
             game::waves::tickClock(w, row.period, row.timed);
             ++updates;
         }
-        EXPECT_EQ(updates, row.period + 1) << row.screen;
+        EXPECT_EQ(updates, rules.period + 1) << rules.screen;
         EXPECT_EQ(w.wave_time, 1) << "the advancing update counts as the first frame";
-        EXPECT_EQ(w.hax, row.startHax + row.timed.haxIncrement);
+        EXPECT_EQ(row.startHax, rules.startHax) << rules.screen;
+        EXPECT_EQ(w.hax, rules.waveOneHax) << rules.screen;
         EXPECT_EQ(w.waveach, 1);
     }
 }

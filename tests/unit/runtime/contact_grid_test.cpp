@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/contact_grid.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -104,6 +105,6 @@ TEST_P(ContactGridMatchesScan, EveryOverlapOnceAndNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ContactGridMatchesScan, testing::ValuesIn(kFields),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::NameEachCase());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/snapshot_format.h"
+#include "tests/support/case_names.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -189,6 +190,7 @@ TEST_P(ContactsKept, EveryFrameMeetsWhatAFreshLookFinds) {
     EXPECT_GT(contacts, 2000);  // the fields are crowded enough to test something
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomFields, ContactsKept, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(RandomFields, ContactsKept, ::testing::Values(1u, 2u, 3u, 4u),
+                         testing_support::NameEachCase());
 
 }  // namespace
