@@ -26,6 +26,8 @@ class FrameHooks {
     virtual void drawOver(World& /*world*/, Draw& /*d*/) {}
     // After the frame's last handler, the frame counted.
     virtual void afterFrame(World& /*world*/) {}
+    // After the whole game was put back from a snapshot, between two frames.
+    virtual void afterLoad(World& /*world*/) {}
 };
 
 }  // namespace tr

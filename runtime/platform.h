@@ -59,6 +59,9 @@ class Dialogs {
     virtual ~Dialogs() = default;
     virtual void message(const std::string& text) = 0;
     virtual bool question(const std::string& text) = 0;
+    // A short line shown for a moment over the game without stopping it or asking anything;
+    // the platform draws it beside the game's own drawing. Nothing where there is no screen.
+    virtual void notice(const std::string& /*text*/) {}
 };
 
 // One key of a read pass: where it is, what a missing key reads as, and what was read.

@@ -48,6 +48,7 @@ SnapshotProblem loadSnapshot(World& world, const std::string& file) {
     SnapshotProblem p = problemOf(read.status);
     if (p == SnapshotProblem::None) p = restoreSnapshot(world, read.bytes);
     if (Journal* j = world.platform().journal) j->snapshot("load", p == SnapshotProblem::None);
+    if (p == SnapshotProblem::None) world.hooksAfterLoad();
     return p;
 }
 

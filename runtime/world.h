@@ -138,6 +138,10 @@ class World {
 
     // --- Additions beside the entities (see FrameHooks), kept for the whole run.
     void addHooks(std::unique_ptr<FrameHooks> hooks) { hooks_.push_back(std::move(hooks)); }
+    // Tells every addition that the game was just put back from a snapshot.
+    void hooksAfterLoad() {
+        for (const auto& h : hooks_) h->afterLoad(*this);
+    }
     template <class T>
     T* hooks() const {
         for (const auto& h : hooks_)

@@ -89,6 +89,11 @@ class RecordingPlatform::Services : public Renderer,
         dialog("question", text, yes);
         return yes;
     }
+    void notice(const std::string& text) override {
+        std::string out;
+        JsonObject(out).str("type", "notice").str("text", text).close();
+        log_.add(std::move(out));
+    }
 
     // Profile: the real file in the data folder, and an event for each write.
     double readNumber(const std::string& file, const std::string& section, const std::string& key,

@@ -114,6 +114,7 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
                     return !running;
                 });
             renderer.draw(world.lastDraws());
+            dialogs.drawNotice();
             renderer.show();
             saved.flush();
             if (!firstShown) {

@@ -111,6 +111,7 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
         if (dialogs.closeRequested() || world.quitRequested()) running = false;
         const double stepDone = clock.seconds();
         renderer.draw(world.lastDraws());
+        dialogs.drawNotice();
         if (fixedRun && stepped >= o.frames) {
             running = false;
             if (!o.screenshot.empty() &&

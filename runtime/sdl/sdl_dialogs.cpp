@@ -15,6 +15,9 @@ constexpr int kButtonHeight = 36;
 constexpr size_t kLineChars = 46;  // fits the panel in the dialog font
 constexpr const char* kTextFont = "fnt_topUI";
 constexpr const char* kButtonFont = "fnt_topUI";
+// A notice: a second and a half in a slim panel under the top row, clear of the dialogs' place.
+constexpr Uint32 kNoticeMs = 1500;
+constexpr double kNoticeTop = 56, kNoticeHeight = 30, kNoticeCharWidth = 10;
 
 std::vector<std::string> wrap(const std::string& text) {
     std::vector<std::string> lines;
@@ -58,6 +61,33 @@ DialogLayout dialogLayout(bool question) {
         l.yes = {cx - kButtonWidth / 2.0, by, cx + kButtonWidth / 2.0, by + kButtonHeight};
     }
     return l;
+}
+
+void SdlDialogs::notice(const std::string& text) {
+    notice_ = text;
+    noticeUntil_ = SDL_GetTicks() + kNoticeMs;
+}
+
+void SdlDialogs::drawNotice() {
+    if (notice_.empty()) return;
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), noticeUntil_)) {
+        notice_.clear();
+        return;
+    }
+    DrawList ops;
+    DrawState state;  // its own: the game's shared state is not touched
+    Draw d(ops, state);
+    const double half = (static_cast<double>(notice_.size()) * kNoticeCharWidth + 32) / 2;
+    const Box panel{kScreenWidth / 2.0 - half, kNoticeTop, kScreenWidth / 2.0 + half,
+                    kNoticeTop + kNoticeHeight};
+    fill(d, panel, Color{0xd8d8d8}, 1);
+    fill(d, inset(panel, 2), Color{0x1c2430}, 1);
+    d.setHalign(HAlign::Center);
+    d.setFont(kTextFont);
+    d.setColor(colors::white);
+    d.setAlpha(1);
+    d.text(kScreenWidth / 2.0, kNoticeTop + 5, notice_);
+    renderer_.drawOps(ops);
 }
 
 DrawList SdlDialogs::panel(const std::string& text, bool question, int hovered) const {

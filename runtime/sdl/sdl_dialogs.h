@@ -36,6 +36,11 @@ class SdlDialogs : public Dialogs {
         if (onAnswer_) onAnswer_(yes);
         return yes;
     }
+    // Shown for a moment under the top edge, over whatever frames come (drawNotice).
+    void notice(const std::string& text) override;
+    // Draws the notice on show, if any, over the frame just drawn.
+    void drawNotice();
+
     // How many dialogs have been shown so far.
     long shown() const { return shown_; }
     // True once the window was closed during a dialog: the game should quit.
@@ -52,6 +57,8 @@ class SdlDialogs : public Dialogs {
     std::function<void(bool)> onAnswer_;
     bool closed_ = false;
     long shown_ = 0;
+    std::string notice_;
+    Uint32 noticeUntil_ = 0;  // SDL's milliseconds
 };
 
 }  // namespace tr::sdl
