@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/draw.h"
+#include "runtime/geometry.h"
 
 namespace aids {
 
@@ -20,10 +21,17 @@ struct PanelSize {
 PanelSize panelSize(const std::vector<PanelLine>& lines);
 
 // Draws the panel with its top-left corner at (x, y), moved as little as needed to stay on
-// the screen.
-void drawPanel(tr::Draw& d, double x, double y, const std::vector<PanelLine>& lines);
+// the screen; a panel that would cover `keepClear` (when given) goes above it, or below it
+// where there is no room above.
+void drawPanel(tr::Draw& d, double x, double y, const std::vector<PanelLine>& lines,
+               const tr::Box* keepClear = nullptr);
+
+// The panel's backing plate for one line of small text a control draws itself (its caption),
+// to go in the draw list just before it.
+tr::DrawOp plateBehind(const tr::DrawOp& text);
 
 // A panel placed above a point (its bottom edge there), centred on x.
-void drawPanelAbove(tr::Draw& d, double cx, double bottom, const std::vector<PanelLine>& lines);
+void drawPanelAbove(tr::Draw& d, double cx, double bottom, const std::vector<PanelLine>& lines,
+                    const tr::Box* keepClear = nullptr);
 
 }  // namespace aids

@@ -23,6 +23,8 @@ void KindRoles::build(const tr::World& world) {
     const tr::Selector toasts = kinds.resolve(game::toast_stack::kFamily);
     for (tr::KindId k = 0; toasts.valid() && k < kinds.count(); ++k)
         if (kinds.matches(k, toasts)) roles_[static_cast<size_t>(k)] = Role::LightPanel;
+    mark("save", Role::Save);
+    mark("load", Role::Load);
 }
 
 }  // namespace aids

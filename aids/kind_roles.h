@@ -21,7 +21,9 @@ enum class Role : std::uint8_t {
     Sell,
     NextWave,
     Turret,
-    LightPanel
+    LightPanel,
+    Save,
+    Load
 };
 
 class KindRoles {

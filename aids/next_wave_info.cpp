@@ -5,6 +5,7 @@
 
 #include "aids/aid_panel.h"
 #include "aids/look_styles.h"
+#include "aids/pointing.h"
 #include "enemies/enemy.h"
 #include "match/controller.h"
 #include "match/wave_rules.h"
@@ -17,11 +18,12 @@ namespace aids {
 namespace {
 
 constexpr double kHoverScale = 1.08;
+// The HUD's wave line, "Wave: 0 => 39" from (300, 5) in the sprite font, with room for
+// three-digit waves; it ends before the speed cell.
+constexpr tr::Box kWaveLine{296, 0, 496, 30};
 
-bool hovered(const tr::World& w, const tr::Entity& button) {
-    const tr::InputFrame& in = w.input();
-    return !in.anyButtonHeld() && button.hasBox() &&
-           button.box().contains(in.pointerX, in.pointerY);
+bool hovered(tr::World& w, const tr::Entity& button) {
+    return button.hasBox() && pointsAt(w, button.box());
 }
 
 // What a wave started by `rule` now would hold.
@@ -59,6 +61,10 @@ void NextWaveInfo::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dr
 void NextWaveInfo::drawOver(tr::World& world, tr::Draw& d) {
     auto* c = dynamic_cast<game::Controller*>(controller_.find(world));
     if (!c) return;
+    if (pointsAt(world, kWaveLine)) {
+        drawWaveLineTooltip(*c, d);
+        return;
+    }
     if (!button_.valid()) button_ = world.kinds().resolve("btn_nextwave");
     tr::Entity* button = button_.valid() ? world.first(button_) : nullptr;
     if (!button || !hovered(world, *button)) return;
@@ -82,7 +88,21 @@ void NextWaveInfo::drawOver(tr::World& world, tr::Draw& d) {
         if (!same) lines.push_back({"Called now: " + holds(now)});
     }
     const tr::Box b = button->box();
-    drawPanelAbove(d, b.centerX(), b.top - 4, lines);
+    const std::optional<tr::Box> shop = shopArea_.find(world);
+    drawPanelAbove(d, b.centerX(), b.top - 4, lines, shop ? &*shop : nullptr);
+}
+
+void NextWaveInfo::drawWaveLineTooltip(const game::Controller& c, tr::Draw& d) {
+    const double seconds = game::waves::countdownSeconds(c.row().period, c.wave_time);
+    const std::vector<PanelLine> lines = {
+        {"Wave " + whole(c.wave) + " now; wave " + whole(c.wave + 1) + " comes in " +
+             whole(seconds) + " s",
+         tr::colors::yellow},
+        {"After \"=>\": the seconds left until the next wave"},
+        {"Space or the next-wave button calls it early,"},
+        {"once every android of this wave is on the road"},
+    };
+    drawPanel(d, kWaveLine.left, kWaveLine.bottom + 4, lines);
 }
 
 }  // namespace aids

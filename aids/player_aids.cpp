@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "aids/affordability_look.h"
+#include "aids/control_tips.h"
 #include "aids/game_over_banner.h"
 #include "aids/hotkeys.h"
+#include "aids/load_notice.h"
 #include "aids/match_summary.h"
 #include "aids/next_wave_info.h"
 #include "aids/readability.h"
@@ -24,7 +26,9 @@ void installPlayerAids(tr::World& world) {
     world.addHooks(std::make_unique<NextWaveInfo>());
     world.addHooks(std::make_unique<Readability>());
     world.addHooks(std::make_unique<Tooltips>());
+    world.addHooks(std::make_unique<ControlTips>());
     world.addHooks(std::make_unique<GameOverBanner>());
+    world.addHooks(std::make_unique<LoadNotice>());
     world.addHooks(std::make_unique<MatchSummary>());
 }
 

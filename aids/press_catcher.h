@@ -12,6 +12,8 @@ class PressCatcher {
     // True in the frame of a left press inside `area` while `active`; from then on until the
     // release, the left button is hidden from the input.
     bool catchPress(tr::InputFrame& in, const tr::Box& area, bool active);
+    // Between a caught press and its release.
+    bool holding() const { return holding_; }
 
   private:
     bool holding_ = false;

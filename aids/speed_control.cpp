@@ -5,6 +5,7 @@
 #include "aids/aid_keys.h"
 #include "aids/aid_layout.h"
 #include "aids/aid_panel.h"
+#include "aids/pointing.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
 #include "runtime/world.h"
@@ -13,9 +14,8 @@ namespace aids {
 
 namespace {
 
-bool hovered(const tr::World& w) {
-    const tr::InputFrame& in = w.input();
-    return !in.anyButtonHeld() && layout::kSpeedBox.contains(in.pointerX, in.pointerY);
+bool hovered(tr::World& w) {
+    return pointsAt(w, layout::kSpeedBox);
 }
 
 }  // namespace
@@ -58,9 +58,15 @@ void SpeedControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
 }
 
 void SpeedControl::drawOver(tr::World& world, tr::Draw& d) {
-    if (!controller_.find(world) || !hovered(world)) return;
+    // A finger on the cell is hidden from the game's input, so it is told by the catcher.
+    const tr::InputFrame& in = world.input();
+    const bool fingerOn = touchScreen(world) && press_.holding() &&
+                          layout::kSpeedBox.contains(in.pointerX, in.pointerY);
+    if (!controller_.find(world) || !(hovered(world) || fingerOn)) return;
+    const int next = speed_ % kFastest + 1;
     drawPanel(d, layout::kSpeedBox.left, layout::kSpeedBox.bottom + 4,
-              {{"Game speed " + std::to_string(speed_) + "x: click or key F for the next"}});
+              {{"Game speed: " + std::to_string(speed_) + "x", tr::colors::yellow},
+               {"Click here or press F for " + std::to_string(next) + "x"}});
 }
 
 }  // namespace aids

@@ -1,6 +1,7 @@
 #include "aids/tooltips.h"
 
 #include "aids/aid_keys.h"
+#include "aids/pointing.h"
 #include "aids/targeting_control.h"
 #include "aids/turret_figures.h"
 #include "match_state/match_controller.h"
@@ -27,8 +28,8 @@ std::string price(double v) {
     return game::dollarText(whole(v));
 }
 
-bool pointerOver(const tr::InputFrame& in, const tr::Entity& e) {
-    return e.hasBox() && e.box().contains(in.pointerX, in.pointerY);
+bool pointsAtEntity(tr::World& w, const tr::Entity& e) {
+    return e.hasBox() && pointsAt(w, e.box());
 }
 
 void appendFigures(std::vector<PanelLine>& lines, const TurretFigures& f) {
@@ -37,34 +38,34 @@ void appendFigures(std::vector<PanelLine>& lines, const TurretFigures& f) {
 
 // The build control under the pointer, with its row, or nothing.
 bool drawBuildTooltip(tr::World& w, tr::Draw& d, double money,
-                      const std::vector<tr::Selector>& build,
-                      const std::vector<tr::Selector>& shop) {
+                      const std::vector<tr::Selector>& build, const std::vector<tr::Selector>& shop,
+                      const tr::Box* keepClear) {
     for (size_t i = 0; i < game::kBuildButtons.size(); ++i) {
         const game::BuildButtonKind& row = game::kBuildButtons[i];
         const tr::Selector s = build[i];
         auto* b = s.valid() ? dynamic_cast<game::BuildButton*>(w.first(s)) : nullptr;
-        if (!b || b->hovered != 1) continue;
+        if (!b || !pointsAtEntity(w, *b)) continue;
         const game::TurretKind* kind = row.turret;
         drawPanelAbove(d, b->box().centerX(), kAboveBuildBar,
-                       buildTooltip(*kind, b->price, money, tr::toString(keys::build(i))));
+                       buildTooltip(*kind, b->price, money, tr::toString(keys::build(i))),
+                       keepClear);
         return true;
     }
     for (size_t i = 0; i < game::kShopButtons.size(); ++i) {
         const game::ShopButtonKind& row = game::kShopButtons[i];
         const tr::Selector s = shop[i];
         auto* b = s.valid() ? dynamic_cast<game::ShopButton*>(w.first(s)) : nullptr;
-        if (!b || b->bt1 != 1) continue;
+        if (!b || !pointsAtEntity(w, *b)) continue;
         const game::TurretKind* kind = row.turret;
         // Above the shop's price captions.
         drawPanelAbove(d, b->box().centerX(), b->box().top - 64,
-                       buildTooltip(*kind, b->price, money, ""));
+                       buildTooltip(*kind, b->price, money, ""), keepClear);
         return true;
     }
     return false;
 }
 
-bool drawTurretTooltip(tr::World& w, tr::Draw& d, tr::Selector turrets) {
-    const tr::InputFrame& in = w.input();
+bool drawTurretTooltip(tr::World& w, tr::Draw& d, tr::Selector turrets, const tr::Box* keepClear) {
     // Not while a preview is out: it is the one under the pointer.
     game::Turret* hovered = nullptr;
     bool preview = false;
@@ -72,7 +73,7 @@ bool drawTurretTooltip(tr::World& w, tr::Draw& d, tr::Selector turrets) {
         auto* t = dynamic_cast<game::Turret*>(&e);
         if (!t) return;
         if (t->active == 0) preview = true;
-        if (!hovered && t->active != 0 && pointerOver(in, *t)) hovered = t;
+        if (!hovered && t->active != 0 && pointsAtEntity(w, *t)) hovered = t;
     });
     if (!hovered || preview) return false;
     d.setColor(tr::colors::white);
@@ -84,18 +85,17 @@ bool drawTurretTooltip(tr::World& w, tr::Draw& d, tr::Selector turrets) {
     const double x = hovered->x() < tr::kScreenWidth / 2.0
                          ? hovered->x() + half
                          : hovered->x() - half - panelSize(lines).w;
-    drawPanel(d, x, hovered->y() - 20, lines);
+    drawPanel(d, x, hovered->y() - 20, lines, keepClear);
     return true;
 }
 
 bool drawControlTooltip(tr::World& w, tr::Draw& d, game::Turret* t, tr::Selector upgrade,
-                        tr::Selector sell) {
-    const tr::InputFrame& in = w.input();
+                        tr::Selector sell, const tr::Box* keepClear) {
     if (!t) return false;
     for (const bool upgrades : {true, false}) {
         const tr::Selector s = upgrades ? upgrade : sell;
         tr::Entity* control = s.valid() ? w.first(s) : nullptr;
-        if (!control || !control->visible || !pointerOver(in, *control)) continue;
+        if (!control || !control->visible || !pointsAtEntity(w, *control)) continue;
         std::vector<PanelLine> lines;
         if (upgrades) {
             const std::vector<std::string> changes = upgradeChangeLines(t->turretKind(), t->stats);
@@ -112,7 +112,7 @@ bool drawControlTooltip(tr::World& w, tr::Draw& d, game::Turret* t, tr::Selector
                              tr::colors::yellow});
         }
         // Above the captions over the two buttons.
-        drawPanelAbove(d, control->x(), control->box().top - 42, lines);
+        drawPanelAbove(d, control->x(), control->box().top - 42, lines, keepClear);
         return true;
     }
     return false;
@@ -159,12 +159,15 @@ void Tooltips::resolveKinds(const tr::World& world) {
 
 void Tooltips::drawOver(tr::World& world, tr::Draw& d) {
     const game::MatchController* c = controller_.find(world);
-    if (!c || world.input().anyButtonHeld()) return;
+    if (!c || !pointing(world)) return;
     if (!resolved_) resolveKinds(world);
-    if (drawBuildTooltip(world, d, c->money, build_, shop_)) return;
-    if (drawControlTooltip(world, d, game::selectedTurret(world, controller_), upgrade_, sell_))
+    const std::optional<tr::Box> shop = shopArea_.find(world);
+    const tr::Box* keepClear = shop ? &*shop : nullptr;
+    if (drawBuildTooltip(world, d, c->money, build_, shop_, keepClear)) return;
+    if (drawControlTooltip(world, d, game::selectedTurret(world, controller_), upgrade_, sell_,
+                           keepClear))
         return;
-    drawTurretTooltip(world, d, turrets_);
+    drawTurretTooltip(world, d, turrets_, keepClear);
 }
 
 }  // namespace aids

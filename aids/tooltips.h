@@ -1,11 +1,13 @@
 #pragma once
 // Tooltips over the battlefield: a build button tells its kind's name, price, figures, effect
 // and key; a placed turret shows its range and its figures at its level, and what the next
-// upgrade changes; the upgrade and sell buttons tell what they would do.
+// upgrade changes; the upgrade and sell buttons tell what they would do. None covers the open
+// touch shop.
 #include <string>
 #include <vector>
 
 #include "aids/aid_panel.h"
+#include "aids/touch_shop_area.h"
 #include "match_state/match_controller.h"
 #include "runtime/frame_hooks.h"
 #include "runtime/kind.h"
@@ -30,6 +32,7 @@ class Tooltips final : public tr::FrameHooks {
     std::vector<tr::Selector> build_, shop_;
     tr::Selector turrets_, upgrade_, sell_;
     bool resolved_ = false;
+    TouchShopArea shopArea_;
 };
 
 // The lines of a build control's tooltip: `key` is its hotkey's name, or empty.
