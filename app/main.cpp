@@ -47,11 +47,16 @@ int main(int argc, char** argv) {
     tr::CommandLine cl;
     std::string error;
     if (!tr::parseCommandLine(argc, argv, cl, error)) {
-        std::fprintf(stderr, "turret-road: %s\n%s", error.c_str(), tr::commandLineUsage());
+        std::fprintf(stderr, "turret-road: %s\nTry 'turret-road --help' for the options.\n",
+                     error.c_str());
         return 2;
     }
     if (cl.help) {
         std::fputs(tr::commandLineUsage(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("turret-road %s\n", TURRET_ROAD_VERSION);
         return 0;
     }
     if (cl.headless) return runHeadless(cl);

@@ -10,9 +10,30 @@
 namespace tr {
 
 const char* commandLineUsage() {
-    return "usage: turret-road [--headless] [--seed N] [--os other|ios|android]\n"
-           "                   [--device phone|other] [--data-dir DIR] [--script FILE]\n"
-           "                   [--screen NAME] [--fullscreen]\n";
+    return "usage: turret-road [OPTION]...\n"
+           "A tower-defense game: stop the androids, tanks and aircraft on the road.\n"
+           "\n"
+           "  --fullscreen          start in fullscreen (F11 or Alt+Enter toggles it)\n"
+           "  --window WxH          window size, like 1600x960 (default: fits the desktop)\n"
+           "  --screen NAME         open this screen after start-up, like rm_easy2\n"
+           "  --seed N              seed the game's random numbers\n"
+           "  --data-dir DIR        keep the profile and saved game in DIR\n"
+           "                        (default: ~/.local/share/turret-road)\n"
+           "  --os other|ios|android  answer the game's questions about the system so\n"
+           "  --device phone|other    and the device class (emulates phones and tablets)\n"
+           "  --headless            no window: run the command script and print JSON dumps\n"
+           "  --script FILE         read runner commands from FILE (with --headless, instead\n"
+           "                        of standard input; in the window, before play starts)\n"
+           "  --record FILE         write what is played to FILE as a runner script\n"
+           "  --software            use SDL's software renderer\n"
+           "  --frames N            run N drawn frames, then exit\n"
+           "  --screenshot FILE     with --frames, save the last frame (PNG or BMP)\n"
+           "  --measure             print start-up and frame timings\n"
+           "  --bench-sprites N     add N moving sprites and a font legend (renderer timing)\n"
+           "  -h, --help            print this help and exit\n"
+           "  --version             print the version and exit\n"
+           "\n"
+           "TURRET_ASSET_DIR=DIR reads the art and sound recipes from DIR.\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
@@ -33,6 +54,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!parseSeed(v, out.seed)) {

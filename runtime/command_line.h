@@ -22,6 +22,7 @@ struct CommandLine {
     std::string screen;   // open this screen after start-up
     bool fullscreen = false;
     bool help = false;
+    bool version = false;
     // Desktop only.
     std::string screenshot;  // save the frame after `frames` frames to this file and exit
     std::string record;      // write what is played to this file as a runner script

@@ -4,9 +4,18 @@
 
 namespace tr::sdl {
 
-// $TURRET_ASSET_DIR when set; else the source tree's assets folder the build was made from
-// (TURRET_ASSET_DIR) while it exists, else an `assets` folder beside the executable. Ends without a
+// The folder of art and sound recipes for an executable in `executableDir` (ending in a
+// slash): `overrideDir` when given and not empty (a folder of art being worked on, without a
+// rebuild); else `assets` beside the executable (the build tree, the browser's packed files)
+// when it is a folder; else the installed data folder at its place relative to the
+// executable's (`installedFromExecutable`, like ../share/games/turret-road) when it is one;
+// else `assets` beside the executable, whose absence the loaders then report. Ends without a
 // slash.
+std::string findAssetDir(const char* overrideDir, const std::string& executableDir,
+                         const std::string& installedFromExecutable);
+
+// findAssetDir for this process: $TURRET_ASSET_DIR, the running executable's folder and the
+// install layout the build was configured with.
 std::string assetDir();
 
 }  // namespace tr::sdl

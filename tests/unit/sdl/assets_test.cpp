@@ -14,7 +14,6 @@
 
 #include "runtime/audio/synth.h"
 #include "runtime/file_storage.h"
-#include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sprites.h"
 
@@ -66,7 +65,7 @@ std::set<std::string> literalsInGame(const std::regex& pattern) {
 }
 
 std::string assetPath(const std::string& file) {
-    return assetDir() + "/" + file;
+    return std::string(TURRET_SOURCE_DIR) + "/assets/" + file;
 }
 
 TEST(GameAssets, EverySpriteNameIsInTheManifest) {

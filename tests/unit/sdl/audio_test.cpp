@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/sdl_audio.h"
 
 namespace tr::sdl {
@@ -16,7 +15,9 @@ class AudioDevice : public ::testing::Test {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         unsetenv("SDL_AUDIODRIVER");
     }
-    std::string recipes() const { return assetDir() + "/sounds/recipes.txt"; }
+    std::string recipes() const {
+        return std::string(TURRET_SOURCE_DIR) + "/assets/sounds/recipes.txt";
+    }
 };
 
 TEST_F(AudioDevice, WithoutADeviceEveryCallIsHarmless) {

@@ -8,7 +8,6 @@
 
 #include "common/layout.h"
 #include "runtime/number_text.h"
-#include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/sprite_font.h"
 #include "runtime/sdl/sprite_textures.h"
 #include "tests/unit/sdl/offscreen_window.h"
@@ -24,7 +23,8 @@ class UpgradeCaptions : public OffscreenWindowTest {
     void SetUp() override {
         OffscreenWindowTest::SetUp();
         if (stopped()) return;
-        textures_ = std::make_unique<SpriteTextures>(window_->renderer(), assetDir());
+        textures_ = std::make_unique<SpriteTextures>(window_->renderer(),
+                                                     std::string(TURRET_SOURCE_DIR) + "/assets");
         glyphs_ = spriteId("spr_font_glyphs");
         textures_->measureGlyphsOf(glyphs_);
         if (textures_->get(glyphs_).spans.empty()) GTEST_SKIP() << "no glyph sheet art";
