@@ -30,6 +30,8 @@ const char* commandLineUsage() {
            "  --screenshot FILE     with --frames, save the last frame (PNG or BMP)\n"
            "  --measure             print start-up and frame timings\n"
            "  --bench-sprites N     add N moving sprites and a font legend (renderer timing)\n"
+           "  --click X,Y           put a quick left click at (X, Y) of the 800x480 screen\n"
+           "                        before the first frame (a test of the window's input)\n"
            "  -h, --help            print this help and exit\n"
            "  --version             print the version and exit\n"
            "\n"

@@ -9,6 +9,7 @@ PACKAGES=(
     fonts-dejavu-core fonts-league-spartan
     googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth libgl1-mesa-dri
+    dpkg-dev lintian desktop-file-utils appstream file
 )
 
 scripts/install_missing.sh "${PACKAGES[@]}"

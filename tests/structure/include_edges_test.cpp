@@ -54,10 +54,10 @@ std::map<std::string, std::set<std::string>> allowedEdges() {
 // The only folder whose files may include SDL's headers.
 constexpr const char* kSdlFolder = "runtime/sdl";
 
-// Folders of the tree that are not product code: tests, tools and build output may include
-// anything.
-const std::set<std::string> kUnchecked = {"tests", "bench",  "fuzz",    "tools",
-                                          "build", "assets", "scripts", "cmake"};
+// Folders of the tree that are not product code: tests, tools, the package's files and build
+// output may include anything.
+const std::set<std::string> kUnchecked = {"tests",  "bench",   "fuzz",  "tools",    "build",
+                                          "assets", "scripts", "cmake", "packaging"};
 
 bool isSource(const fs::path& p) {
     const std::string ext = p.extension().string();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws every sprite of assets/sprites.manifest into assets/sprites/*.svg.
 
-Run from anywhere: tools/art/build_art.py [name ...]  (no names: all sprites).
+Run from anywhere: tools/art/build_art.py [name ...]  (no names: all sprites and the icon;
+`icon` names the icon).
 Each sprite module registers drawing functions by sprite name; a function gets the strip
 document and a frame index and returns that frame's elements, drawn around the origin."""
 
@@ -14,6 +15,7 @@ sys.path.insert(0, HERE)
 import registry  # noqa: E402
 import svg  # noqa: E402
 import turrets, enemies, effects, ui, backgrounds, glyphs  # noqa: E402,F401
+import icon  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -55,6 +57,8 @@ def main(names):
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w") as f:
             f.write(doc.text())
+    if not names or "icon" in names:
+        icon.write(ROOT)
     return 1 if missing else 0
 
 

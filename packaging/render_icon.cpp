@@ -1,0 +1,37 @@
+// Rasterizes the icon's SVG into square PNGs with the loader the game draws its art with:
+//   render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "runtime/sdl/svg_rasterizer.h"
+
+int main(int argc, char** argv) {
+    if (argc < 4 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]\n");
+        return 2;
+    }
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const int size = std::atoi(argv[i]);
+        if (size <= 0) {
+            std::fprintf(stderr, "render_icon: bad size '%s'\n", argv[i]);
+            return 2;
+        }
+        std::string error;
+        SDL_Surface* icon = tr::sdl::SvgRasterizer::rasterize({argv[1], size, size}, error);
+        if (!icon) {
+            std::fprintf(stderr, "render_icon: %s: %s\n", argv[1], error.c_str());
+            return 1;
+        }
+        const bool saved = IMG_SavePNG(icon, argv[i + 1]) == 0;
+        SDL_FreeSurface(icon);
+        if (!saved) {
+            std::fprintf(stderr, "render_icon: %s: %s\n", argv[i + 1], IMG_GetError());
+            return 1;
+        }
+    }
+    return 0;
+}
