@@ -1,13 +1,11 @@
-// Rasterizes the icon's SVG into square PNGs with the loader the game draws its art with:
+// Rasterizes the icon's SVG into square PNGs with the loader the game draws its art with
+// (SDL2_image's):
 //   render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-#include "runtime/sdl/svg_rasterizer.h"
 
 int main(int argc, char** argv) {
     if (argc < 4 || argc % 2 != 0) {
@@ -20,10 +18,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "render_icon: bad size '%s'\n", argv[i]);
             return 2;
         }
-        std::string error;
-        SDL_Surface* icon = tr::sdl::SvgRasterizer::rasterize({argv[1], size, size}, error);
+        SDL_RWops* file = SDL_RWFromFile(argv[1], "rb");
+        SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, size, size) : nullptr;
+        if (file) SDL_RWclose(file);
         if (!icon) {
-            std::fprintf(stderr, "render_icon: %s: %s\n", argv[1], error.c_str());
+            std::fprintf(stderr, "render_icon: %s: %s\n", argv[1], SDL_GetError());
             return 1;
         }
         const bool saved = IMG_SavePNG(icon, argv[i + 1]) == 0;
