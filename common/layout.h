@@ -8,8 +8,10 @@ inline constexpr double kEntryX = 0, kEntryY = 88;
 // The controller's own position: aircraft enter one pixel right of it, so just off the left edge.
 inline constexpr double kControllerX = -40, kControllerY = 0;
 
-// Build bar: six 64 x 64 buttons (origin top-left) along the bottom edge.
-inline constexpr double kBuildBarX = 8, kBuildBarY = 412, kBuildBarStep = 68;
+// Build bar: six 64 x 64 buttons (origin top-left) along the bottom edge. The first stands
+// far enough in that its "$" caption (from x - 7) keeps clear of the screen's edge; the last
+// ends before the upgrade button's box (from 416).
+inline constexpr double kBuildBarX = 11, kBuildBarY = 412, kBuildBarStep = 68;
 // Upgrade and sell (48 x 48, origin at the centre), right of the build bar, far enough apart
 // that their captions (from x - 22) stay clear of each other up to five characters ("$6996",
 // an ultimatron's refund at level 5).

@@ -276,9 +276,20 @@ def base(d, style, r):
     return out
 
 
-sprite("spr_piercing_cannon_b")(lambda d, i: base(d, "piercing", 17))
-sprite("spr_freezing_cannon_b")(lambda d, i: base(d, "freezing", 17))
-sprite("spr_posion_cannon_b")(lambda d, i: base(d, "posion", 17))
+# A placed turret writes its level at (x, y + 10), across the bottom of a 34-pixel plate: a
+# small dark tag hangs from the plate there, so the digits lie on the tag and not on the rim.
+LEVEL_TAG = (-2, 9, 12, 15)  # left, top, width, height from the turret's centre
+
+
+def tagged_base(d, style, r):
+    x, y, w, h = LEVEL_TAG
+    return base(d, style, r) + [svg.rect(x, y, w, h, rx=2.5, fill="#15181f", stroke=INK,
+                                         sw=1)]
+
+
+sprite("spr_piercing_cannon_b")(lambda d, i: tagged_base(d, "piercing", 17))
+sprite("spr_freezing_cannon_b")(lambda d, i: tagged_base(d, "freezing", 17))
+sprite("spr_posion_cannon_b")(lambda d, i: tagged_base(d, "posion", 17))
 sprite("spr_ultimate_b")(lambda d, i: base(d, "ultimate", 35))
 
 BASE_OF = {"red": "piercing", "blue": "freezing", "green": "posion", "purple": "freezing",
@@ -313,16 +324,24 @@ for _name, _kind in (("spr_redturretbody", "red"), ("spr_blueturretbody", "blue"
     sprite(_name)(_body(_kind))
 
 
+PRICE_SLOT = (0, 6, 34, 19)  # left, top, width, height from the button's corner
+SLOT = "#12151c"
+
+
 def _button(kind):
     def draw(d, i):
         lit = i == 1
         out = panel(d, 0, 0, 64, 64, lit, rx=8)
-        # The two dearest kinds show their price over the top of the button, so their
-        # picture sits lower and leaves that strip dark for the white caption.
+        # The two dearest kinds write their price at (x, y + 10) from the button's corner:
+        # a flat dark slot cut into the panel's corner there holds it clear of the rim, and
+        # the picture sits lower and to the right, below the slot.
         low = kind in ("teleporter", "ultimate")
-        scale = {"ultimate": 0.66, "teleporter": 1.05}.get(kind, 1.3)
-        bscale = {"ultimate": 0.64, "teleporter": 0.98}.get(kind, 1.2)
-        cx, cy = (34, 40) if low else (32, 34)
+        scale = {"ultimate": 0.58, "teleporter": 1.0}.get(kind, 1.3)
+        bscale = {"ultimate": 0.56, "teleporter": 0.94}.get(kind, 1.2)
+        cx, cy = (36, 42) if low else (32, 34)
+        if low:
+            x, y, w, h = PRICE_SLOT
+            out.append(svg.rect(x, y, w, h, rx=2, fill=SLOT))
         out.append(svg.g(base(d, BASE_OF[kind], 35 if kind == "ultimate" else 17),
                          tf=f"translate({cx},{cy}) scale({bscale})"))
         out.append(svg.g(head(d, kind, 1.0 if lit else 0.5),

@@ -39,9 +39,9 @@ TEST(Affordability, BuildButtonsAtExactlyThePriceAndOneBelow) {
         const char* sprite;
         double x, price;
     } cases[] = {
-        {"spr_btn_piercing_cannon", 8, 100}, {"spr_btn_freezing_cannon", 76, 100},
-        {"spr_btn_posion_cannon", 144, 150}, {"spr_btn_stuning_tower", 212, 200},
-        {"spr_btn_teleporter", 280, 1200},   {"spr_btn_ultimate", 348, 5000},
+        {"spr_btn_piercing_cannon", 11, 100}, {"spr_btn_freezing_cannon", 79, 100},
+        {"spr_btn_posion_cannon", 147, 150},  {"spr_btn_stuning_tower", 215, 200},
+        {"spr_btn_teleporter", 283, 1200},    {"spr_btn_ultimate", 351, 5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sprite);

@@ -54,7 +54,7 @@ TEST(Readability, TextsOverTheBattlefieldAreOutlinedTheSpriteFontHasItsOwn) {
             double x, y;
             bool outlined;
         } wants[] = {{"1", "fnt_smalltext", 300, 210, true},
-                     {"$", "fnt_Achievements", 69, 372, true},
+                     {"$", "fnt_Achievements", 72, 372, true},
                      {"400", "spritefont", 70, 5, false}};
         for (const Want& w : wants) {
             SCOPED_TRACE(w.text);

@@ -1,11 +1,18 @@
 // The build bar's hover looks and price captions.
 #include <gtest/gtest.h>
 
+#include "common/layout.h"
 #include "tests/scenario/turrets/turret_scenario.h"
 
 namespace {
 
 using namespace turret_tests;
+
+// Where the build bar's buttons stand is screen data: the n-th one's top-left corner.
+constexpr double barX(int n) {
+    return game::layout::kBuildBarX + n * game::layout::kBuildBarStep;
+}
+constexpr double kBarY = game::layout::kBuildBarY;
 
 struct DrawnText {
     std::string text, font;
@@ -46,8 +53,8 @@ TEST(BuildBar, StandsAlongTheBottomEdgeOfEveryBattlefield) {
         for (int i = 0; i < 6; ++i) {
             const Json* b = Scenario::firstOf(d, buttons[i]);
             ASSERT_NE(b, nullptr) << screen << " " << buttons[i];
-            EXPECT_EQ((*b)["x"].get<double>(), 8 + 68 * i);
-            EXPECT_EQ((*b)["y"].get<double>(), 412);
+            EXPECT_EQ((*b)["x"].get<double>(), barX(i));
+            EXPECT_EQ((*b)["y"].get<double>(), kBarY);
         }
         EXPECT_NE(Scenario::firstOf(d, "upgrade"), nullptr) << screen;
         EXPECT_NE(Scenario::firstOf(d, "sell"), nullptr) << screen;
@@ -58,21 +65,21 @@ TEST(BuildBar, HoverShowsFrameOneAndThePriceCaption) {
     Scenario s({.screen = "rm_easy2"});
     s.run("pointer @btn_freezing_cannon\nstep 1\n");
     Json d = s.dump();
-    EXPECT_EQ(framesOf(d, "spr_btn_freezing_cannon", 76, 412), std::vector<double>{1});
-    EXPECT_TRUE(hasText(d, {"$", "fnt_Achievements", 69, 372}));
-    EXPECT_TRUE(hasText(d, {"100", "fnt_Achievements", 79, 372}));
+    EXPECT_EQ(framesOf(d, "spr_btn_freezing_cannon", barX(1), kBarY), std::vector<double>{1});
+    EXPECT_TRUE(hasText(d, {"$", "fnt_Achievements", barX(1) - 7, kBarY - 40}));
+    EXPECT_TRUE(hasText(d, {"100", "fnt_Achievements", barX(1) + 3, kBarY - 40}));
 
     s.run("pointer @btn_teleporter\nstep 1\n");
     d = s.dump();
-    EXPECT_EQ(framesOf(d, "spr_btn_freezing_cannon", 76, 412), std::vector<double>{0});
-    EXPECT_TRUE(hasText(d, {"1200", "fnt_smalltext", 280, 422}));
-    EXPECT_FALSE(hasText(d, {"$", "fnt_Achievements", 69, 372}));
+    EXPECT_EQ(framesOf(d, "spr_btn_freezing_cannon", barX(1), kBarY), std::vector<double>{0});
+    EXPECT_TRUE(hasText(d, {"1200", "fnt_smalltext", barX(4), kBarY + 10}));
+    EXPECT_FALSE(hasText(d, {"$", "fnt_Achievements", barX(1) - 7, kBarY - 40}));
 
     // Held down, the button shows its plain look and no caption.
     s.run("press left\nstep 1\n");
     d = s.dump();
-    EXPECT_EQ(framesOf(d, "spr_btn_teleporter", 280, 412), std::vector<double>{0});
-    EXPECT_FALSE(hasText(d, {"1200", "fnt_smalltext", 280, 422}));
+    EXPECT_EQ(framesOf(d, "spr_btn_teleporter", barX(4), kBarY), std::vector<double>{0});
+    EXPECT_FALSE(hasText(d, {"1200", "fnt_smalltext", barX(4), kBarY + 10}));
 }
 
 TEST(BuildBar, PiercingButtonSwitchesOnEnterAndShowsItsTurret) {
@@ -81,14 +88,14 @@ TEST(BuildBar, PiercingButtonSwitchesOnEnterAndShowsItsTurret) {
     Json d = s.dump();
     EXPECT_EQ(field(d, "btn_piercing_cannon", "in1"), 1);
     // Its own frame, then the hover frame over it.
-    EXPECT_EQ(framesOf(d, "spr_btn_piercing_cannon", 8, 412), (std::vector<double>{1, 1}));
-    EXPECT_EQ(framesOf(d, "spr_redturret", 40, 444), std::vector<double>{1});
-    EXPECT_TRUE(hasText(d, {"100", "fnt_Achievements", 11, 372}));
+    EXPECT_EQ(framesOf(d, "spr_btn_piercing_cannon", barX(0), kBarY), (std::vector<double>{1, 1}));
+    EXPECT_EQ(framesOf(d, "spr_redturret", barX(0) + 32, kBarY + 32), std::vector<double>{1});
+    EXPECT_TRUE(hasText(d, {"100", "fnt_Achievements", barX(0) + 3, kBarY - 40}));
 
     s.run("pointer 320 200\nstep 1\n");
     d = s.dump();
-    EXPECT_EQ(framesOf(d, "spr_btn_piercing_cannon", 8, 412), (std::vector<double>{0, 0}));
-    EXPECT_EQ(framesOf(d, "spr_redturret", 40, 444), std::vector<double>{0});
+    EXPECT_EQ(framesOf(d, "spr_btn_piercing_cannon", barX(0), kBarY), (std::vector<double>{0, 0}));
+    EXPECT_EQ(framesOf(d, "spr_redturret", barX(0) + 32, kBarY + 32), std::vector<double>{0});
 }
 
 }  // namespace

@@ -14,11 +14,9 @@
 #include <memory>
 
 #include "profile/achievements.h"
-#include "runtime/sdl/asset_dir.h"
-#include "runtime/sdl/font_table.h"
-#include "runtime/sdl/svg_rasterizer.h"
 #include "runtime/sprites.h"
 #include "tests/support/scenario.h"
+#include "tests/unit/sdl/drawn_art.h"
 
 namespace tr::sdl {
 namespace {
@@ -29,53 +27,16 @@ using testing_support::Scenario;
 // Enough for the rim's two lines and a gap beyond them.
 constexpr int kMargin = 9;
 
-struct Raster {
-    SpriteInfo info;
-    SDL_Surface* surface = nullptr;
-};
-
 class PanelText : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (TTF_Init() != 0) GTEST_SKIP() << TTF_GetError();
+        std::string why;
+        if (!art_.open(why)) GTEST_SKIP() << why;
     }
-    void TearDown() override {
-        for (auto& [name, f] : fonts_)
-            if (f) TTF_CloseFont(f);
-        for (auto& [name, r] : rasters_) SDL_FreeSurface(r.surface);
-        TTF_Quit();
-    }
-    TTF_Font* font(const std::string& name) {
-        if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
-        const FontFace* face = findFontFace(name);
-        FontFile file = face ? locateFontFile(*face) : FontFile{};
-        return fonts_[name] = file.path.empty()
-                                  ? nullptr
-                                  : TTF_OpenFont(file.path.c_str(), static_cast<int>(face->size));
-    }
-    const Raster& raster(const std::string& sprite) {
-        if (auto it = rasters_.find(sprite); it != rasters_.end()) return it->second;
-        Raster r;
-        r.info = sprites().info(spriteId(sprite));
-        // No cache: the art as it is drawn from its file.
-        SvgRasterizer::Result result = SvgRasterizer::rasterize(
-            {assetDir() + "/" + r.info.file, r.info.width * r.info.frames, r.info.height},
-            RasterCache(""));
-        r.surface = result.surface;
-        EXPECT_NE(r.surface, nullptr) << sprite << ": " << result.error;
-        return rasters_[sprite] = r;
-    }
-    bool opaque(const Raster& r, int x, int y) {
-        if (!r.surface || x < 0 || y < 0 || x >= r.info.width || y >= r.info.height) return false;
-        Uint32 pixel = 0;
-        SDL_LockSurface(r.surface);
-        const auto* row = static_cast<const Uint8*>(r.surface->pixels) + y * r.surface->pitch;
-        std::memcpy(&pixel, row + x * r.surface->format->BytesPerPixel,
-                    r.surface->format->BytesPerPixel);
-        SDL_UnlockSurface(r.surface);
-        Uint8 red, green, blue, alpha;
-        SDL_GetRGBA(pixel, r.surface->format, &red, &green, &blue, &alpha);
-        return alpha == 255;
+    TTF_Font* font(const std::string& name) { return art_.font(name); }
+    const Raster& raster(const std::string& sprite) { return art_.raster(sprite); }
+    static bool opaque(const Raster& r, int x, int y) {
+        return DrawnArt::pixel(r, 0, x, y).a == 255;
     }
 
     // Checks every text of the dump against the panel (one of `panels`) it is written on: the
@@ -129,8 +90,7 @@ class PanelText : public ::testing::Test {
         EXPECT_EQ(texts, wantTexts);
     }
 
-    std::map<std::string, TTF_Font*> fonts_;
-    std::map<std::string, Raster> rasters_;
+    DrawnArt art_;
 };
 
 TEST_F(PanelText, EveryAchievementsScreenLineSitsInsideItsPanel) {
