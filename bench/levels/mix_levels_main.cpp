@@ -1,113 +1,255 @@
-// The master mix's levels, as the game's own recipes sound: the peak and the loudness (RMS) of
-// the title music alone and of thirty effects started at once over the battle music, first
-// added up and clipped at full scale (a plain mixer), then through the game's limited mix.
-//   build/release/bench/turret_mix_levels [recipes.txt]
+// The master mix's levels, as the game's own recipes sound: the peak, the loudness (RMS) and
+// the share of samples at full scale of three scores, each mixed twice: added up and clipped
+// at full scale (a plain mixer, as the game's sound was before), and through the game's
+// limited mix. The scores: one pass of the title music; thirty effects started at once over the
+// battle music; and the sounds the busy battlefield scene (tools/scenes/busy_battlefield.txt)
+// asks for played headless, frame by frame and all at once (as the window's --script does).
+//   build/release/bench/turret_mix_levels
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/synth.h"
+#include "runtime/headless/session.h"
 
 namespace {
 
 constexpr int kRate = 44100;
+constexpr std::size_t kSamplesPerFrame = kRate / 60;
 
-struct Levels {
-    double peakDb = -120, rmsDb = -120, clippedPercent = 0;
+// What the game asked of its sound in one frame, in order.
+struct SoundOp {
+    std::string op, sound;
+    double value = 0;
 };
+using Score = std::vector<std::vector<SoundOp>>;
+
+// The sound events the headless platform logged, as JSON objects of plain strings and numbers.
+std::string field(const std::string& event, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    std::size_t at = event.find(key);
+    if (at == std::string::npos) return "";
+    at += key.size();
+    while (at < event.size() && event[at] == ' ') ++at;
+    if (at < event.size() && event[at] == '"') {
+        const std::size_t end = event.find('"', at + 1);
+        return event.substr(at + 1, end - at - 1);
+    }
+    const std::size_t end = event.find_first_of(",}", at);
+    return event.substr(at, end - at);
+}
+
+std::vector<SoundOp> takeSounds(tr::HeadlessSession& session) {
+    std::vector<SoundOp> out;
+    for (const std::string& e : session.platform().events().take()) {
+        if (field(e, "type") != "sound") continue;
+        const std::string value = field(e, "value");
+        out.push_back({field(e, "op"), field(e, "sound"), value.empty() ? 0 : std::stod(value)});
+    }
+    return out;
+}
+
+// Runs a scene script and notes each frame's sounds; `step N` runs frame by frame.
+Score playScene(tr::HeadlessSession& session, const std::string& sceneFile) {
+    Score score{takeSounds(session)};
+    std::ifstream in(sceneFile);
+    std::ostringstream ignored;
+    for (std::string line; std::getline(in, line);) {
+        int steps = 0;
+        if (std::sscanf(line.c_str(), "step %d", &steps) != 1) {
+            std::istringstream command(line + "\n");
+            session.runner().run(command, ignored, ignored);
+            continue;
+        }
+        for (int i = 0; i < steps; ++i) {
+            std::istringstream step("step 1\n");
+            session.runner().run(step, ignored, ignored);
+            score.push_back(takeSounds(session));
+        }
+    }
+    return score;
+}
+
+// The sounds of a scene script played headless on `screen`, from a fresh profile.
+Score battlefieldScore(const std::string& sceneFile, const std::string& screen) {
+    // A fresh profile of its own, left behind nowhere.
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "turret_mix_levels-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return {};
+    tr::HeadlessOptions options;
+    options.dataDir = folder;
+    Score score;
+    {
+        tr::HeadlessSession session(options, game::registerGame, screen);
+        score = playScene(session, sceneFile);
+    }
+    std::filesystem::remove_all(folder);
+    return score;
+}
+
+// The two mixers under the same calls: the game's own, and one that adds and clips.
+class PlainMixer {
+  public:
+    std::size_t add(const std::vector<float>* samples) {
+        sounds_.push_back({samples, 1});
+        return sounds_.size() - 1;
+    }
+    void setVolume(std::size_t s, float v) { sounds_[s].volume = v; }
+    void play(std::size_t s, bool loop) {
+        if (voices_.size() < static_cast<std::size_t>(tr::Mixer::kVoices))
+            voices_.push_back({s, 0, loop});
+    }
+    bool playing(std::size_t s) const {
+        return std::any_of(voices_.begin(), voices_.end(),
+                           [s](const Voice& v) { return v.sound == s; });
+    }
+    void stop(std::size_t s) {
+        std::erase_if(voices_, [s](const Voice& v) { return v.sound == s; });
+    }
+    void stopAll() { voices_.clear(); }
+    void setMasterVolume(float v) { master_ = v; }
+    void mix(float* out, std::size_t n) {
+        std::fill(out, out + n, 0.0f);
+        for (Voice& v : voices_) {
+            const auto& s = *sounds_[v.sound].samples;
+            for (std::size_t i = 0; i < n && v.position < s.size(); ++i) {
+                out[i] += s[v.position] * sounds_[v.sound].volume;
+                if (++v.position == s.size() && v.loop) v.position = 0;
+            }
+        }
+        std::erase_if(voices_, [this](const Voice& v) {
+            return !v.loop && v.position >= sounds_[v.sound].samples->size();
+        });
+        for (std::size_t i = 0; i < n; ++i) out[i] = std::clamp(out[i] * master_, -1.0f, 1.0f);
+    }
+
+  private:
+    struct Sound {
+        const std::vector<float>* samples;
+        float volume;
+    };
+    struct Voice {
+        std::size_t sound, position;
+        bool loop;
+    };
+    std::vector<Sound> sounds_;
+    std::vector<Voice> voices_;
+    float master_ = 1;
+};
+
+struct Adapter {  // the game's mixer behind the same calls
+    tr::Mixer mixer{kRate};
+    std::size_t add(const std::vector<float>* s) { return mixer.add(*s); }
+    void setVolume(std::size_t s, float v) { mixer.setVolume(s, v); }
+    void play(std::size_t s, bool loop) { mixer.play(s, loop); }
+    bool playing(std::size_t s) const { return mixer.playing(s); }
+    void stop(std::size_t s) { mixer.stop(s); }
+    void stopAll() { mixer.stopAll(); }
+    void setMasterVolume(float v) { mixer.setMasterVolume(v); }
+    void mix(float* out, std::size_t n) { mixer.mix(out, n); }
+};
+
+// Plays the score through a mixer as the window's sound does: a loop asked for again keeps
+// going, a volume holds for the sound's later plays too.
+template <class M>
+std::vector<float> render(const Score& score,
+                          const std::map<std::string, std::vector<float>>& sounds) {
+    M m;
+    std::map<std::string, std::size_t> ids;
+    for (const auto& [name, samples] : sounds) ids[name] = m.add(&samples);
+    std::vector<float> out(score.size() * kSamplesPerFrame);
+    for (std::size_t f = 0; f < score.size(); ++f) {
+        for (const SoundOp& op : score[f]) {
+            auto id = ids.find(op.sound);
+            if (op.op == "stop_all") m.stopAll();
+            if (op.op == "global_volume") m.setMasterVolume(static_cast<float>(op.value));
+            if (id == ids.end()) continue;
+            if (op.op == "play") m.play(id->second, false);
+            if (op.op == "loop" && !m.playing(id->second)) m.play(id->second, true);
+            if (op.op == "stop") m.stop(id->second);
+            if (op.op == "volume") m.setVolume(id->second, static_cast<float>(op.value));
+        }
+        m.mix(out.data() + f * kSamplesPerFrame, kSamplesPerFrame);
+    }
+    return out;
+}
 
 double decibels(double v) {
     return v > 0 ? 20 * std::log10(v) : -120;
 }
 
-Levels measure(const std::vector<float>& s) {
+void report(const char* what, const std::vector<float>& s) {
     double peak = 0, sum = 0;
-    std::size_t clipped = 0;
+    std::size_t full = 0;
     for (float x : s) {
         const double a = std::fabs(static_cast<double>(x));
         peak = std::max(peak, a);
         sum += a * a;
-        clipped += a >= 1.0;
+        full += a >= 1.0;
     }
     const double n = static_cast<double>(std::max<std::size_t>(1, s.size()));
-    return {decibels(peak), decibels(std::sqrt(sum / n)), 100.0 * static_cast<double>(clipped) / n};
-}
-
-struct Scene {
-    const char* name;
-    std::vector<const std::vector<float>*> sounds;
-    std::vector<bool> loops;
-    double seconds;
-};
-
-std::vector<float> plainMix(const Scene& scene) {
-    std::vector<float> out(static_cast<std::size_t>(scene.seconds * kRate), 0.0f);
-    for (std::size_t k = 0; k < scene.sounds.size(); ++k) {
-        const std::vector<float>& s = *scene.sounds[k];
-        for (std::size_t i = 0; i < out.size() && !s.empty(); ++i) {
-            if (!scene.loops[k] && i >= s.size()) break;
-            out[i] += s[i % s.size()];
-        }
-    }
-    for (float& x : out) x = std::clamp(x, -1.0f, 1.0f);
-    return out;
-}
-
-std::vector<float> limitedMix(const Scene& scene) {
-    tr::Mixer mixer(kRate);
-    for (std::size_t k = 0; k < scene.sounds.size(); ++k)
-        mixer.play(mixer.add(*scene.sounds[k]), scene.loops[k]);
-    std::vector<float> out(static_cast<std::size_t>(scene.seconds * kRate));
-    for (std::size_t at = 0; at < out.size(); at += 1024)
-        mixer.mix(out.data() + at, std::min<std::size_t>(1024, out.size() - at));
-    return out;
-}
-
-void report(const char* what, const Levels& l) {
     std::printf("  %-8s peak %6.2f dBFS  loudness (RMS) %6.2f dBFS  at full scale %.3f %%\n", what,
-                l.peakDb, l.rmsDb, l.clippedPercent);
+                decibels(peak), decibels(std::sqrt(sum / n)),
+                100.0 * static_cast<double>(full) / n);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const std::string file =
-        argc > 1 ? argv[1] : std::string(TURRET_ASSET_DIR) + "/sounds/recipes.txt";
-    std::ifstream in(file);
+int main() {
+    const std::string assets = TURRET_ASSET_DIR;
+    std::ifstream in(assets + "/sounds/recipes.txt");
     std::stringstream text;
     text << in.rdbuf();
     tr::RecipeBook book;
     std::string error;
-    if (!in || !tr::parseRecipes(text.str(), book, error)) {
-        std::fprintf(stderr, "turret_mix_levels: %s: %s\n", file.c_str(), error.c_str());
+    if (!in || !tr::parseRecipes(text.str(), book, error) || book.music.empty()) {
+        std::fprintf(stderr, "turret_mix_levels: %s/sounds/recipes.txt: %s\n", assets.c_str(),
+                     error.c_str());
         return 2;
     }
-    std::vector<std::vector<float>> music, effects;
-    for (const tr::MusicRecipe& m : book.music) music.push_back(tr::synthesize(m, kRate));
-    for (const tr::SoundRecipe& r : book.sounds) effects.push_back(tr::synthesize(r, kRate));
-    if (music.size() < 2 || effects.empty()) {
-        std::fprintf(stderr, "turret_mix_levels: %s lacks the two loops or the effects\n",
-                     file.c_str());
-        return 2;
-    }
-    Scene title{"the title music, one pass",
-                {&music[0]},
-                {false},
-                static_cast<double>(music[0].size()) / kRate};
-    Scene busy{"thirty effects at once over the battle music, 1.5 s", {&music[1]}, {true}, 1.5};
-    for (int i = 0; i < 30; ++i) {
-        busy.sounds.push_back(&effects[static_cast<std::size_t>(i) % effects.size()]);
-        busy.loops.push_back(false);
-    }
-    for (const Scene& s : {title, busy}) {
-        std::printf("%s\n", s.name);
-        report("plain", measure(plainMix(s)));
-        report("limited", measure(limitedMix(s)));
+    std::map<std::string, std::vector<float>> sounds;
+    for (const tr::MusicRecipe& m : book.music) sounds[m.name] = tr::synthesize(m, kRate);
+    for (const tr::SoundRecipe& r : book.sounds) sounds[r.name] = tr::synthesize(r, kRate);
+
+    const std::string title = book.music.front().name, battle = book.music.back().name;
+    Score titleScore(sounds[title].size() / kSamplesPerFrame);
+    titleScore[0].push_back({"play", title});
+
+    Score thirty(90);
+    thirty[0].push_back({"loop", battle});
+    for (std::size_t i = 0; i < 30; ++i)
+        thirty[0].push_back({"play", book.sounds[i % book.sounds.size()].name});
+
+    const Score busy =
+        battlefieldScore(assets + "/../tools/scenes/busy_battlefield.txt", "rm_easy2");
+    // The window replays a --script before play starts: every sound of its frames starts in the
+    // first instant.
+    Score replayed(60);
+    for (const auto& frame : busy)
+        replayed[0].insert(replayed[0].end(), frame.begin(), frame.end());
+
+    struct Named {
+        const char* name;
+        Score score;
+    } scores[] = {
+        {"the title music, one pass", titleScore},
+        {"thirty effects at once over the battle music, 1.5 s", thirty},
+        {"the busy battlefield scene, frame by frame", busy},
+        {"the busy battlefield scene as the window's --script replays it, first second", replayed},
+    };
+    for (const Named& s : scores) {
+        std::printf("%s (%.1f s)\n", s.name, static_cast<double>(s.score.size()) / 60);
+        report("plain", render<PlainMixer>(s.score, sounds));
+        report("limited", render<Adapter>(s.score, sounds));
     }
     return 0;
 }
