@@ -1,6 +1,7 @@
 #include "aids/hotkeys.h"
 
 #include "aids/aid_keys.h"
+#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/world.h"
 #include "turrets/build_controls.h"
@@ -34,7 +35,7 @@ void releaseOn(tr::World& w, const char* kind) {
 // selection is dropped as a right press drops it.
 void cancel(tr::World& w) {
     bool cancelled = false;
-    tr::Selector turrets = w.kinds().resolve("turret_parent");
+    tr::Selector turrets = w.kinds().resolve(game::family::kTurrets);
     w.forEach(turrets, [&](tr::Entity& e) {
         auto* t = dynamic_cast<game::Turret*>(&e);
         if (!t || t->active != 0) return;
@@ -63,8 +64,8 @@ void Hotkeys::beforeFrame(tr::World& world, tr::InputFrame& in) {
     if (in.keysPressed.none() || !game::matchController(world)) return;
     for (size_t i = 0; i < game::kBuildButtons.size(); ++i)
         if (in.keyPressed(keys::build(i))) pressBuildButton(world, game::kBuildButtons[i]);
-    if (in.keyPressed(keys::kUpgrade)) releaseOn(world, "upgrade");
-    if (in.keyPressed(keys::kSell)) releaseOn(world, "sell");
+    if (in.keyPressed(keys::kUpgrade)) releaseOn(world, game::kind_name::kUpgrade);
+    if (in.keyPressed(keys::kSell)) releaseOn(world, game::kind_name::kSell);
     if (in.keyPressed(keys::kCancel)) cancel(world);
     if (in.keyPressed(keys::kTargeting)) cycleTargeting(world);
 }

@@ -1,5 +1,6 @@
 #include "aids/kind_roles.h"
 
+#include "common/kind_names.h"
 #include "profile/toast_stack.h"
 #include "runtime/world.h"
 #include "turrets/build_controls.h"
@@ -17,9 +18,9 @@ void KindRoles::build(const tr::World& world) {
     for (const auto& b : game::kBuildButtons) mark(b.kind, Role::BuildButton);
     for (const auto& b : game::kShopButtons) mark(b.kind, Role::ShopButton);
     for (const auto& t : game::kTurretKinds) mark(t.kind, Role::Turret);
-    mark("upgrade", Role::Upgrade);
-    mark("sell", Role::Sell);
-    mark("btn_nextwave", Role::NextWave);
+    mark(game::kind_name::kUpgrade, Role::Upgrade);
+    mark(game::kind_name::kSell, Role::Sell);
+    mark(game::kind_name::kNextWave, Role::NextWave);
     const tr::Selector toasts = kinds.resolve(game::toast_stack::kFamily);
     for (tr::KindId k = 0; toasts.valid() && k < kinds.count(); ++k)
         if (kinds.matches(k, toasts)) roles_[static_cast<size_t>(k)] = Role::LightPanel;

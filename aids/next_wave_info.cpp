@@ -6,6 +6,7 @@
 #include "aids/aid_panel.h"
 #include "aids/look_styles.h"
 #include "aids/pointing.h"
+#include "common/kind_names.h"
 #include "enemies/enemy.h"
 #include "match/controller.h"
 #include "match/wave_rules.h"
@@ -34,7 +35,7 @@ struct WaveOutlook {
 WaveOutlook outlook(const game::Controller& c, const game::waves::AdvanceRule& rule) {
     const double number = c.wave + 1;
     return {number, game::waves::waveSize(number, rule.sizeFactor, rule.sizeCap),
-            game::kAndroidTraits.hpPerHax * (c.hax + rule.haxIncrement)};
+            game::kAndroidTraits.hpPerHitPointBase * (c.hitPointBase + rule.hitPointBaseIncrement)};
 }
 
 std::string whole(double v) {
@@ -52,7 +53,7 @@ void NextWaveInfo::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dr
     if (roles_.of(world, e.kind()) != Role::NextWave) return;
     auto* c = dynamic_cast<game::Controller*>(controller_.find(world));
     if (!c) return;
-    if (c->wave_enemies > 0 && e.hasBox())
+    if (c->androidsToCome > 0 && e.hasBox())
         dimLook(ops, first, e.box());
     else if (hovered(world, e))
         scaleSprites(ops, first, kHoverScale);
@@ -65,19 +66,19 @@ void NextWaveInfo::drawOver(tr::World& world, tr::Draw& d) {
         drawWaveLineTooltip(*c, d);
         return;
     }
-    if (!button_.valid()) button_ = world.kinds().resolve("btn_nextwave");
+    if (!button_.valid()) button_ = world.kinds().resolve(game::kind_name::kNextWave);
     tr::Entity* button = button_.valid() ? world.first(button_) : nullptr;
     if (!button || !hovered(world, *button)) return;
     const game::DifficultyRow& row = c->row();
     const WaveOutlook timed = outlook(*c, row.timed);
     std::vector<PanelLine> lines = {
         {"Wave " + whole(timed.number) + " in " +
-             whole(game::waves::countdownSeconds(row.period, c->wave_time)) + " s",
+             whole(game::waves::countdownSeconds(row.period, c->waveClock)) + " s",
          tr::colors::yellow},
         {holds(timed)},
     };
-    if (c->wave_enemies > 0) {
-        lines.push_back({"No early call: " + whole(c->wave_enemies) + " androids still to come",
+    if (c->androidsToCome > 0) {
+        lines.push_back({"No early call: " + whole(c->androidsToCome) + " androids still to come",
                          tr::colors::red});
     } else {
         // An early call may grow the wave less than the clock does; when it is the same wave,
@@ -93,7 +94,7 @@ void NextWaveInfo::drawOver(tr::World& world, tr::Draw& d) {
 }
 
 void NextWaveInfo::drawWaveLineTooltip(const game::Controller& c, tr::Draw& d) {
-    const double seconds = game::waves::countdownSeconds(c.row().period, c.wave_time);
+    const double seconds = game::waves::countdownSeconds(c.row().period, c.waveClock);
     const std::vector<PanelLine> lines = {
         {"Wave " + whole(c.wave) + " now; wave " + whole(c.wave + 1) + " comes in " +
              whole(seconds) + " s",

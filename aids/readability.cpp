@@ -43,7 +43,7 @@ void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dra
                 ops[i].outlined = true;
     if (role != Role::Turret) return;
     auto* t = dynamic_cast<const game::Turret*>(&e);
-    if (!t || t->active != 0 || t->coll_path != 1) return;
+    if (!t || t->active != 0 || t->blocked != 1) return;
     static const tr::SpriteId sign = tr::spriteId(kBlockedSign);
     const double size = t->turretKind().placementSize;
     tr::Draw d(ops, world.drawState());

@@ -4,6 +4,7 @@
 #include "aids/pointing.h"
 #include "aids/targeting_control.h"
 #include "aids/turret_figures.h"
+#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -152,9 +153,9 @@ void Tooltips::resolveKinds(const tr::World& world) {
     const tr::KindRegistry& kinds = world.kinds();
     for (const auto& row : game::kBuildButtons) build_.push_back(kinds.resolve(row.kind));
     for (const auto& row : game::kShopButtons) shop_.push_back(kinds.resolve(row.kind));
-    turrets_ = kinds.resolve("turret_parent");
-    upgrade_ = kinds.resolve("upgrade");
-    sell_ = kinds.resolve("sell");
+    turrets_ = kinds.resolve(game::family::kTurrets);
+    upgrade_ = kinds.resolve(game::kind_name::kUpgrade);
+    sell_ = kinds.resolve(game::kind_name::kSell);
 }
 
 void Tooltips::drawOver(tr::World& world, tr::Draw& d) {

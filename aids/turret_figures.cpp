@@ -23,16 +23,16 @@ std::string effectOf(const game::TurretKind& kind, const game::TurretStats& s) {
     if ((kind.handed & game::kHandsFreeze) && s.freeze > 0) {
         char share[16];
         std::snprintf(share, sizeof share, "%.0f%%",
-                      std::min(1.0, s.freeze / game::kAndroidTraits.myspeed) * 100);
-        return "Slows " + std::string(share) + " for " + secondsText(s.freezefor / 60);
+                      std::min(1.0, s.freeze / game::kAndroidTraits.walkSpeed) * 100);
+        return "Slows " + std::string(share) + " for " + secondsText(s.freezeFrames / 60);
     }
-    if ((kind.handed & game::kHandsStun) && s.stunfor > 0)
-        return "Stuns for " + secondsText(s.stunfor / 60);
-    if ((kind.handed & game::kHandsOvertime) && s.overtime > 0) {
+    if ((kind.handed & game::kHandsStun) && s.stunFrames > 0)
+        return "Stuns for " + secondsText(s.stunFrames / 60);
+    if ((kind.handed & game::kHandsOvertime) && s.poison > 0) {
         // A run ticks until the android's counter reaches its end, from 1.
         const double ticks = game::kAndroidTraits.poisonRunEnd - 1;
-        return "Poison " + whole(std::floor(s.overtime / game::kPoisonDose)) + " x " +
-               whole(ticks) + " over " + secondsText(ticks * game::kPoisonTickFrames / 60);
+        return "Poison " + whole(std::floor(s.poison / game::kPoisonDose)) + " x " + whole(ticks) +
+               " over " + secondsText(ticks * game::kPoisonTickFrames / 60);
     }
     return "";
 }
@@ -52,9 +52,9 @@ TurretFigures figuresOf(const game::TurretKind& kind, const game::TurretStats& s
     f.name = kind.name;
     f.level = s.level;
     f.price = s.price;
-    f.minDamage = s.mindamage;
+    f.minDamage = s.minDamage;
     // A shot adds floor(random below `difference`), so the top is one less than the sum.
-    f.maxDamage = s.mindamage + std::max(0.0, s.difference - 1);
+    f.maxDamage = s.minDamage + std::max(0.0, s.damageSpread - 1);
     f.range = s.range;
     f.secondsBetweenShots = game::framesBetweenShots(s.rate) / 60.0;
     f.effect = effectOf(kind, s);

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "common/game_wide_values.h"
 #include "game/game.h"
 #include "runtime/headless/session.h"
 #include "tests/support/temp_folder.h"
@@ -19,7 +20,7 @@ void BM_BusyFrameAids(benchmark::State& state) {
     tr::HeadlessSession session(o, aids ? game::registerGame : game::registerGameWithoutAids,
                                 "rm_easy2");
     tr::World& world = session.world();
-    world.globals()["lives"] = 1e9;
+    game::gameWide(world, game::GameWide::Lives) = 1e9;
     const char* kinds[] = {"piercing_cannon", "freezing_cannon", "posion_cannon",
                            "stuning_cannon",  "teleporter",      "ultimatron"};
     for (int i = 0; i < 30; ++i)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/game_wide_values.h"
 #include "game/game.h"
 #include "runtime/headless/session.h"
 
@@ -15,7 +16,7 @@ void BM_MatchFrame(benchmark::State& state) {
     o.dataDir = (std::filesystem::temp_directory_path() / "turret-road-bench-match").string();
     tr::HeadlessSession session(o, game::registerGame, "rm_easy2");
     tr::World& world = session.world();
-    world.globals()["lives"] = 1e9;
+    game::gameWide(world, game::GameWide::Lives) = 1e9;
     for (int i = 0; i < n; ++i) {
         tr::Entity* a = world.create("android_easy", 0, 88);
         a->setRoadPosition(static_cast<double>(i) / n * 0.95);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/game_wide_values.h"
 #include "game/game.h"
 #include "runtime/field_access.h"
 #include "runtime/headless/session.h"
@@ -19,8 +20,8 @@ void BM_ExtremeWave60WithRaids(benchmark::State& state) {
     tr::HeadlessSession session(o, game::registerGame, "rm_extreme3");
     tr::World& world = session.world();
     tr::Globals& g = world.globals();
-    g["lives"] = 1e9;
-    g["waveach"] = 60;
+    game::gameWide(g, game::GameWide::Lives) = 1e9;
+    game::gameWide(g, game::GameWide::WavesReached) = 60;
     tr::Entity* controller = world.first("controller");
     tr::setFieldByName(*controller, "wave", "60");
     tr::setFieldByName(*controller, "hax", "247");  // 7 + 60 timed advances of 4

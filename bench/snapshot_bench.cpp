@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/game_wide_values.h"
 #include "game/game.h"
 #include "runtime/headless/session.h"
 #include "runtime/snapshot.h"
@@ -19,7 +20,7 @@ struct BusyBattlefield {
         o.dataDir = dir.path();
         session = std::make_unique<tr::HeadlessSession>(o, game::registerGame, "rm_easy2");
         tr::World& w = session->world();
-        w.globals()["lives"] = 1e9;
+        game::gameWide(w, game::GameWide::Lives) = 1e9;
         const double turrets[][2] = {{260, 150}, {330, 250}, {400, 220},
                                      {560, 220}, {610, 260}, {760, 220}};
         const char* kinds[] = {"piercing_cannon", "freezing_cannon", "posion_cannon",

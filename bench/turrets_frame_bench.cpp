@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/game_wide_values.h"
 #include "game/game.h"
 #include "runtime/headless/session.h"
 
@@ -16,7 +17,7 @@ void BM_TurretsFrame(benchmark::State& state) {
     o.dataDir = (std::filesystem::temp_directory_path() / "turret-road-bench-turrets").string();
     tr::HeadlessSession session(o, game::registerGame, "rm_easy2");
     tr::World& world = session.world();
-    world.globals()["lives"] = 1e9;
+    game::gameWide(world, game::GameWide::Lives) = 1e9;
     // A grid of turrets over the field, kinds taken in turn.
     const char* kinds[] = {"piercing_cannon", "freezing_cannon", "posion_cannon",
                            "stuning_cannon",  "teleporter",      "ultimatron"};

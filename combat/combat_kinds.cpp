@@ -1,11 +1,12 @@
 #include "combat/combat_kinds.h"
 
+#include "common/kind_names.h"
 #include "runtime/world.h"
 
 namespace game {
 
 void registerCombatKinds(tr::World& world) {
-    world.defineFamily("enemy_parent");
+    world.defineFamily(family::kEnemies);
     registerShotKinds(world);
     registerSceneryKinds(world);
     placeScenery(world);

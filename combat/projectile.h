@@ -8,16 +8,16 @@ class Projectile : public tr::Entity {
   public:
     double damage = 0;
     double freeze = 0;
-    double freezefor = 0;
-    double stunfor = 0;
-    double overtime = 0;
+    double freezeFrames = 0;
+    double stunFrames = 0;
+    double poison = 0;
 
     void fields(tr::FieldVisitor& v) override {
         v.field("damage", damage);
         v.field("freeze", freeze);
-        v.field("freezefor", freezefor);
-        v.field("stunfor", stunfor);
-        v.field("overtime", overtime);
+        v.field("freezefor", freezeFrames);
+        v.field("stunfor", stunFrames);
+        v.field("overtime", poison);
     }
 };
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "combat/combat_kinds.h"
+#include "common/kind_names.h"
 #include "common/layers.h"
 #include "runtime/world.h"
 
@@ -37,8 +38,9 @@ class WinterDrawer : public tr::Entity {
 }  // namespace
 
 void registerSceneryKinds(tr::World& world) {
-    world.defineKind<Rock>("rock", {.sprite = "spr_rock", .layer = layer::kScenery});
-    world.defineKind<tr::Entity>("tree", {.sprite = "spr_tree", .layer = layer::kScenery});
+    world.defineKind<Rock>(kind_name::kRock, {.sprite = "spr_rock", .layer = layer::kScenery});
+    world.defineKind<tr::Entity>(kind_name::kTree,
+                                 {.sprite = "spr_tree", .layer = layer::kScenery});
     world.defineKind<Mist>("mist", {.sprite = "spr_mist", .layer = layer::kWeather});
     world.defineKind<WinterDrawer>("winterdrawer", {.layer = layer::kWeather});
 }

@@ -2,6 +2,8 @@
 #include "combat/combat_kinds.h"
 #include "combat/projectile.h"
 #include "combat/shot_kinds.h"
+#include "common/game_wide_values.h"
+#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "effects/floating_number.h"
@@ -17,7 +19,7 @@ class Shot : public Projectile {
     explicit Shot(const ShotKind& k) : k_(k) {}
 
     void onCreate() override {
-        damage = freeze = freezefor = stunfor = overtime = 0;
+        damage = freeze = freezeFrames = stunFrames = poison = 0;
         animationRate = k_.animationRate;
         alpha = k_.alpha;
         for (const char* sound : k_.firingSounds)
@@ -33,10 +35,10 @@ class Shot : public Projectile {
     void onContact(tr::Entity& other) override {
         auto* enemy = dynamic_cast<Enemy*>(&other);
         if (!enemy) return;
-        enemy->ringle = direction() + 180;
+        enemy->hitFrom = direction() + 180;
         enemy->hp -= damage;
         applyStatus(*enemy);
-        if (!k_.effectsNeedGraphics || world().globals()["graphics"] == 1) showHit(*enemy);
+        if (!k_.effectsNeedGraphics || gameWide(world(), GameWide::Graphics) == 1) showHit(*enemy);
         if (k_.hitSound) world().audio().play(k_.hitSound);
         destroy();
     }
@@ -56,14 +58,14 @@ class Shot : public Projectile {
                 break;
             case ShotStatus::Slow:
                 enemy.frozen = freeze;
-                enemy.setTimer(0, freezefor);
+                enemy.setTimer(0, freezeFrames);
                 break;
             case ShotStatus::Stun:
-                enemy.stuned = enemy.myspeed;
-                enemy.setTimer(0, stunfor);
+                enemy.stunned = enemy.walkSpeed;
+                enemy.setTimer(0, stunFrames);
                 break;
             case ShotStatus::Poison:
-                enemy.overtime = overtime;
+                enemy.poison = poison;
                 break;
         }
     }
@@ -94,7 +96,7 @@ void registerShotKinds(tr::World& world) {
     // Every enemy kind belongs to enemy_parent, so one contact target covers them all.
     defineKindPerRow<Shot>(world, shotKinds(), [](const ShotKind& k) {
         return tr::KindSetup{
-            .sprite = k.sprite, .layer = layer::kProjectiles, .contacts = {"enemy_parent"}};
+            .sprite = k.sprite, .layer = layer::kProjectiles, .contacts = {family::kEnemies}};
     });
 }
 

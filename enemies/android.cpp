@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/kind_names.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
 #include "runtime/world.h"
@@ -11,7 +12,7 @@ namespace game {
 void Android::onCreate() {
     initRecord();
     // Starting the road puts it on the road's first point, wherever it was created.
-    startRoad(matchRoad(world()), myspeed);
+    startRoad(matchRoad(world()), walkSpeed);
     // The wings pick the enemy nearest to them, which is this android; another enemy made on
     // the same point (a tank at the entry, a second android) would tie, so the android claims
     // its own wings.
@@ -21,13 +22,13 @@ void Android::onCreate() {
 void Android::onUpdate() {
     dieIfOutOfHitPoints();
     // Set every frame, so a slow or stun takes hold from the update after the hit.
-    roadSpeed = std::max(0.0, myspeed - frozen - stuned);
+    roadSpeed = std::max(0.0, walkSpeed - frozen - stunned);
     shedFrost();
     startPoison();
 }
 
 void Wings::onCreate() {
-    tr::Entity* e = world().nearest(world().sel("enemy_parent"), x(), y());
+    tr::Entity* e = world().nearest(world().sel(family::kEnemies), x(), y());
     origin = e ? e->ref() : tr::EntityRef{};
 }
 
@@ -38,7 +39,7 @@ void Wings::onUpdate() {
         return;
     }
     setPosition(o->x(), o->y());
-    animationRate = o->myspeed / 2;
+    animationRate = o->walkSpeed / 2;
 }
 
 void Wings::onDraw(tr::Draw& d) {
@@ -57,7 +58,7 @@ void Wings::onDraw(tr::Draw& d) {
 void registerAndroidKinds(tr::World& world) {
     world.defineKind<Android>(
         "android_easy",
-        {.families = {"enemy_parent"}, .sprite = "spr_android", .layer = layer::kEnemies});
+        {.families = {family::kEnemies}, .sprite = "spr_android", .layer = layer::kEnemies});
     world.defineKind<Wings>("fly", {.sprite = "spr_wings", .layer = layer::kWings});
 }
 

@@ -1,4 +1,5 @@
 // The android's wreck: it slides on from the hit, spinning while it moves, and crumbles away.
+#include "common/game_wide_values.h"
 #include "common/layers.h"
 #include "enemies/debris.h"
 
@@ -11,7 +12,7 @@ class AndroidDebris : public tr::Entity {
     void onCreate() override {
         friction = 0.04;
         animationRate = 0.5;
-        if (world().globals()["graphics"] == 1) world().create("explosion", x(), y());
+        if (gameWide(world(), GameWide::Graphics) == 1) world().create("explosion", x(), y());
     }
 
     // Spins in step with its slide, so it stops turning when it stops moving.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/game_wide_values.h"
 #include "match_state/match_controller.h"
 #include "runtime/world.h"
 
@@ -28,8 +29,8 @@ tr::SpriteId overlaySprite(const EnemyTraits& t) {
 }  // namespace
 
 const EnemyTraits kAndroidTraits{
-    .hpPerHax = 1,
-    .myspeed = 1.5,
+    .hpPerHitPointBase = 1,
+    .walkSpeed = 1.5,
     .poisonRunEnd = 8,
     .killCounter = "soldiercounter",
     .debrisKind = "android_e",
@@ -45,30 +46,30 @@ const EnemyTraits kAndroidTraits{
 void Enemy::fields(tr::FieldVisitor& v) {
     v.field("hp", hp);
     v.field("maxhp", maxhp);
-    v.field("myspeed", myspeed);
+    v.field("myspeed", walkSpeed);
     v.field("frozen", frozen);
-    v.field("stuned", stuned);
-    v.field("overtime", overtime);
+    v.field("stuned", stunned);
+    v.field("overtime", poison);
     v.field("al", poisonTicks);
-    v.field("ringle", ringle);
+    v.field("ringle", hitFrom);
     v.field("in", hovered);
 }
 
 void Enemy::initRecord() {
-    ringle = 0;
+    hitFrom = 0;
     MatchController* c = matchController(world());
-    maxhp = traits_.hpPerHax * (c ? c->hax : 0);
+    maxhp = traits_.hpPerHitPointBase * (c ? c->hitPointBase : 0);
     hp = maxhp;
-    myspeed = traits_.myspeed;
+    walkSpeed = traits_.walkSpeed;
     hovered = 0;
     frozen = 0;
-    overtime = 0;
+    poison = 0;
     poisonTicks = 0;
-    stuned = 0;
+    stunned = 0;
 }
 
 void Enemy::leak() {
-    world().globals()["lives"] -= 1;
+    gameWide(world(), GameWide::Lives) -= 1;
     destroy();
     world().audio().play("snd_LoseLife");
 }

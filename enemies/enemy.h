@@ -8,8 +8,8 @@ namespace game {
 
 // What differs between enemy kinds (one row per kind; the android's row is kAndroidTraits).
 struct EnemyTraits {
-    double hpPerHax = 1;  // hp and maxhp at creation = hpPerHax x the controller's hax
-    double myspeed = 1.5;
+    double hpPerHitPointBase = 1;  // hp and maxhp at creation: this x the controller's `hax`
+    double walkSpeed = 1.5;
     int poisonRunEnd = 8;  // a poison run ends when its ticks reach this
     const char* killCounter = "soldiercounter";
     const char* debrisKind = "android_e";
@@ -29,12 +29,12 @@ class Enemy : public HoverableEntity {
     // The enemy record.
     double hp = 0;
     double maxhp = 0;
-    double myspeed = 0;
+    double walkSpeed = 0;
     double frozen = 0;
-    double stuned = 0;
-    double overtime = 0;
+    double stunned = 0;
+    double poison = 0;
     double poisonTicks = 0;  // ticks of the running poison run; 0 while none runs
-    double ringle = 0;
+    double hitFrom = 0;
 
     const EnemyTraits& traits() const { return traits_; }
 
@@ -43,7 +43,7 @@ class Enemy : public HoverableEntity {
     void onDraw(tr::Draw& d) override;  // enemy.cpp: body, frost overlay, health bar
 
   protected:
-    // Fills the record at creation from the traits and the controller's hax (enemy.cpp).
+    // Fills the record at creation from the traits and the controller's hitPointBase (enemy.cpp).
     void initRecord();
     // The death step: if hp <= 0, counter, debris, bounty, the all-time gold and removal
     // (enemy_damage.cpp). Returns true when the enemy died in this update.
@@ -62,7 +62,7 @@ class Enemy : public HoverableEntity {
 // The android's constants.
 extern const EnemyTraits kAndroidTraits;
 
-// A poison run ticks every kPoisonTickFrames; each tick takes floor(overtime / kPoisonDose).
+// A poison run ticks every kPoisonTickFrames; each tick takes floor(poison / kPoisonDose).
 inline constexpr double kPoisonTickFrames = 30;
 inline constexpr double kPoisonDose = 8;
 

@@ -1,6 +1,7 @@
 // What damage and status effects do to every enemy over time, and how an enemy dies.
 #include <cmath>
 
+#include "common/game_wide_values.h"
 #include "effects/floating_number.h"
 #include "enemies/enemy.h"
 #include "enemies/kill_achievement.h"
@@ -13,7 +14,7 @@ namespace game {
 namespace {
 
 bool graphicsOn(tr::World& world) {
-    return world.globals()["graphics"] == 1;
+    return gameWide(world, GameWide::Graphics) == 1;
 }
 
 double bountyFor(const EnemyTraits& traits, double wave) {
@@ -26,10 +27,10 @@ void Enemy::onTimer(int timer) {
     if (timer == 0) {
         // Whichever hit set the timer last, slow and stun end together.
         frozen = 0;
-        stuned = 0;
+        stunned = 0;
     } else if (timer == 1) {
         // One poison tick, at the strength the enemy holds now.
-        double dose = std::floor(overtime / kPoisonDose);
+        double dose = std::floor(poison / kPoisonDose);
         hp -= dose;
         if (graphicsOn(world())) {
             world().create("posion_e", x(), y());
@@ -40,7 +41,7 @@ void Enemy::onTimer(int timer) {
             setTimer(1, kPoisonTickFrames);
         } else {
             poisonTicks = 0;
-            overtime = 0;
+            poison = 0;
         }
     }
 }
@@ -54,14 +55,14 @@ bool Enemy::dieIfOutOfHitPoints() {
     if (traits_.explosionKind) w.create(traits_.explosionKind, x(), y());
     if (debris) {
         // The wreck flies on the way the last shot that hit was going.
-        debris->setMotion(ringle - 180, traits_.debrisSpeed);
-        debris->angle = ringle - 180;
+        debris->setMotion(hitFrom - 180, traits_.debrisSpeed);
+        debris->angle = hitFrom - 180;
     }
 
     MatchController* match = matchController(w);
     double bounty = bountyFor(traits_, match ? match->wave : 0);
     if (match) match->money += bounty;
-    double& totalgold = w.globals()["totalgold"];
+    double& totalgold = gameWide(w, GameWide::TotalGold);
     totalgold += bounty;
     profile::writeKey(w, "Statistics", "Stat6", totalgold);
 
@@ -77,7 +78,7 @@ void Enemy::shedFrost() {
 }
 
 void Enemy::startPoison() {
-    if (overtime > 0 && poisonTicks == 0) {
+    if (poison > 0 && poisonTicks == 0) {
         poisonTicks = 1;
         setTimer(1, kPoisonTickFrames);
     }

@@ -1,5 +1,6 @@
 #include "enemies/raid.h"
 
+#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
@@ -19,7 +20,7 @@ void Raider::onCreate() {
     initRecord();
     // Tanks take the road (its first point, wherever they were made); aircraft fly by
     // themselves from where they were made.
-    if (row_.motion == RaidMotion::Road) startRoad(matchRoad(world()), myspeed);
+    if (row_.motion == RaidMotion::Road) startRoad(matchRoad(world()), walkSpeed);
 }
 
 void Raider::onTimer(int timer) {
@@ -35,9 +36,9 @@ void Raider::onUpdate() {
     dieIfOutOfHitPoints();
     // Slow and stun are recorded (and show) but never touch a raider's speed.
     if (row_.motion == RaidMotion::Road)
-        roadSpeed = myspeed;
+        roadSpeed = walkSpeed;
     else
-        setHspeed(myspeed + row_.flightSpeedAddend);
+        setHspeed(walkSpeed + row_.flightSpeedAddend);
     shedFrost();
     startPoison();
 }
@@ -59,7 +60,7 @@ void Raider::onAnimationEnd() {
 void registerRaidKinds(tr::World& world) {
     defineKindPerRow<Raider>(world, raidRows(), [](const RaidRow& row) {
         return tr::KindSetup{
-            .families = {"enemy_parent"}, .sprite = row.sprite, .layer = layer::kEnemies};
+            .families = {family::kEnemies}, .sprite = row.sprite, .layer = layer::kEnemies};
     });
 }
 

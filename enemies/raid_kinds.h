@@ -20,7 +20,7 @@ struct RaidRow {
     const char* sprite;  // its look at creation
     EnemyTraits traits;  // toughness, speed, poison run, bounty, counter, wreck, grant
     RaidMotion motion;
-    double flightSpeedAddend;  // Flight: horizontal speed = myspeed + this, every frame
+    double flightSpeedAddend;  // Flight: horizontal speed = walkSpeed + this, every frame
     double animationRate;
     const char* engineSound;  // played on timer 11 for as long as it lives
     double engineInterval;    // frames between two engine sounds

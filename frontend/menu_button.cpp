@@ -26,12 +26,12 @@ void showPressed(MenuButton& b) {
 
 void pressAchievements(MenuButton& b) {
     // The advert goes out on every press, even while the button is hidden.
-    call_Launch_Ad(b.world());
+    raiseLaunchAdvert(b.world());
     b.frame = 1;
 }
 
 void pressMoreGames(MenuButton& b) {
-    call_Launch_Ad(b.world());
+    raiseLaunchAdvert(b.world());
 }
 
 void toggleDifficultyMenu(MenuButton& b) {

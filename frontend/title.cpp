@@ -1,5 +1,6 @@
 #include "frontend/title.h"
 
+#include "common/game_wide_values.h"
 #include "common/sound_volumes.h"
 #include "frontend/title_layout.h"
 #include "profile/profile.h"
@@ -13,21 +14,26 @@ void Title::onCreate() {
     w.leaderboard().signIn();
     if (w.device().os() == tr::Os::Ios) w.ads().banner(0, 0, 0);
     // The sprite font's glyph sheet starts at '!' (code 33) in its frame 0.
-    g["spritefont"] = w.renderer().buildSpriteFont(tr::spriteId("spr_font_glyphs"), 33, 2);
-    g["arcadeselected"] = 0;
-    g["sendwave"] = 0;
-    g["buy"] = w.device().deviceClass() == tr::DeviceClass::Phone ? 0 : 1;
+    gameWide(g, GameWide::SpriteFont) =
+        w.renderer().buildSpriteFont(tr::spriteId("spr_font_glyphs"), 33, 2);
+    gameWide(g, GameWide::ArcadeSelected) = 0;
+    gameWide(g, GameWide::WaveToPost) = 0;
+    gameWide(g, GameWide::ShopOpen) = w.device().deviceClass() == tr::DeviceClass::Phone ? 0 : 1;
     w.audio().setVolume(sounds::kAircraftDrone, 0.1);
     w.audio().loop("sndMenu");
     w.audio().stop("sndInGame");
-    g["gonextwave"] = 0;
+    gameWide(g, GameWide::NextWaveRequest) = 0;
     profile::readSettingsAndAchievements(w);
-    for (const char* flag :
-         {"stunturretach", "redturretach", "blueturretach", "greenturretach", "waveach",
-          "goldinmatch", "upgradeach", "easyach", "mediumach", "hardach", "extremeach"})
-        g[flag] = 0;
-    w.audio().setGlobalVolume(g["soundon"]);
-    for (const char* counter : {"soldiercounter", "elitecounter", "bosscounter"}) g[counter] = 0;
+    for (GameWide flag :
+         {GameWide::StunTurretUsed, GameWide::RedTurretUsed, GameWide::BlueTurretUsed,
+          GameWide::GreenTurretUsed, GameWide::WavesReached, GameWide::GoldThisMatch,
+          GameWide::UpgradeBought, GameWide::EasyPlayed, GameWide::MediumPlayed,
+          GameWide::HardPlayed, GameWide::ExtremePlayed})
+        gameWide(g, flag) = 0;
+    w.audio().setGlobalVolume(gameWide(g, GameWide::SoundOn));
+    for (GameWide counter : {GameWide::SoldiersKilledThisRun, GameWide::ElitesKilledThisRun,
+                             GameWide::BossesKilledThisRun})
+        gameWide(g, counter) = 0;
     profile::readStatistics(w);
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/toggles.h"
 
+#include "common/game_wide_values.h"
+#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/screens.h"
@@ -34,10 +36,10 @@ void setSetting(tr::World& w, const char* mirror, const char* key, double value)
 
 void soundOn(tr::World& w) {
     click(w);
-    w.globals()["soundon"] = 1;
+    gameWide(w, GameWide::SoundOn) = 1;
     w.audio().setVolume(sounds::kFreezingThrow, 0.1);
     profile::writeKey(w, "Settings", "Sound", 1);
-    w.audio().setGlobalVolume(w.globals()["soundon"]);
+    w.audio().setGlobalVolume(gameWide(w, GameWide::SoundOn));
     // The menu music is not started again: the title stays silent until the next start-up.
     if (w.screenName() != kTitleScreen && w.screenName() != kLoadingScreen)
         w.audio().loop("sndInGame");
@@ -45,10 +47,10 @@ void soundOn(tr::World& w) {
 
 void soundOff(tr::World& w) {
     // Turning sound off is silent: no click.
-    w.globals()["soundon"] = 0;
+    gameWide(w, GameWide::SoundOn) = 0;
     w.audio().setVolume(sounds::kPiercingShot, 0);
     profile::writeKey(w, "Settings", "Sound", 0);
-    w.audio().setGlobalVolume(w.globals()["soundon"]);
+    w.audio().setGlobalVolume(gameWide(w, GameWide::SoundOn));
     w.audio().stopAll();
 }
 
@@ -112,7 +114,7 @@ void registerToggles(tr::World& world) {
     // Members of btn_parent: a press on one keeps the turret selection, and turrets keep off it.
     defineKindPerRow<SettingToggle>(world, kRows, [](const ToggleRow& row) {
         return tr::KindSetup{
-            .families = {"btn_parent"}, .sprite = row.onSprite, .layer = layer::kControls};
+            .families = {family::kControls}, .sprite = row.onSprite, .layer = layer::kControls};
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/kind_names.h"
 #include "common/layers.h"
 #include "common/layout.h"
 #include "match/controller.h"
@@ -51,8 +52,8 @@ void registerBattlefields(tr::World& world) {
 
     registerControllerKinds(world);
     world.defineKind<PathMarker>(
-        "path_marker",
-        {.families = {"path_marker"}, .sprite = "spr_path_marker", .layer = layer::kGround});
+        family::kRoadMarkers,
+        {.families = {family::kRoadMarkers}, .sprite = "spr_path_marker", .layer = layer::kGround});
     for (const DifficultyRow& row : difficulties()) {
         world.defineKind<Ground>(groundKind(row),
                                  {.sprite = row.background, .layer = layer::kGround});
@@ -63,8 +64,8 @@ void registerBattlefields(tr::World& world) {
         tr::RoadId road = world.roads().find(row.road);
         if (road == tr::kNoRoad) throw std::runtime_error(std::string("no road ") + row.road);
         for (const tr::RoadPoint& p : markerPoints(world.roads().get(road)))
-            screen.entries.push_back({"path_marker", p.x, p.y});
-        screen.entries.push_back({"btn_nextwave", layout::kNextWaveX, layout::kNextWaveY});
+            screen.entries.push_back({family::kRoadMarkers, p.x, p.y});
+        screen.entries.push_back({kind_name::kNextWave, layout::kNextWaveX, layout::kNextWaveY});
         world.screens().add(std::move(screen));
     }
 }

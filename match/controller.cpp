@@ -1,5 +1,7 @@
 #include "match/controller.h"
 
+#include "common/game_wide_values.h"
+#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
@@ -24,10 +26,10 @@ void Controller::onCreate() {
     switch (row_->virtualKey) {
         case VirtualKeyAt::BeforeLaunchAd:
             w.addVirtualKey(virtualKey, tr::Key::Space);
-            call_Launch_Ad(w);
+            raiseLaunchAdvert(w);
             break;
         case VirtualKeyAt::AfterLaunchAd:
-            call_Launch_Ad(w);
+            raiseLaunchAdvert(w);
             w.addVirtualKey(virtualKey, tr::Key::Space);
             break;
         case VirtualKeyAt::None:
@@ -38,19 +40,19 @@ void Controller::onCreate() {
     w.audio().setVolume(sounds::kPiercingShot, 0.5);
     w.audio().loop("sndInGame");
 
-    hax = row_->startHax;
+    hitPointBase = row_->startHitPointBase;
     money = 400;
     selection = tr::EntityRef{};
     wave = 0;
-    wave_enemies = 0;
-    wave_time = 0;
-    w.globals()["lives"] = 10;
-    w.globals()["score"] = 0;
+    androidsToCome = 0;
+    waveClock = 0;
+    gameWide(w, GameWide::Lives) = 10;
+    gameWide(w, GameWide::Score) = 0;
     bonus = 0;
 
     for (int t = 0; t < 4; ++t) armRaidTimer(t, true);
 
-    if (row_->launchAdLast) call_Launch_Ad(w);
+    if (row_->launchAdLast) raiseLaunchAdvert(w);
 }
 
 void Controller::armRaidTimer(int timer, bool first) {
@@ -89,15 +91,15 @@ void Controller::fields(tr::FieldVisitor& v) {
 
 void Controller::gameOver() {
     gameOverDone_ = true;
-    world().globals()["score"] = wave + bonus;
-    Post_to_GC(world(), wave);
+    gameWide(world(), GameWide::Score) = wave + bonus;
+    postWaveToLeaderboard(world(), wave);
     setTimer(kGameOverTimer, kGameOverDelay);
 }
 
 void registerControllerKinds(tr::World& world) {
     defineKindPerRow<Controller>(
         world, difficulties(), &DifficultyRow::controllerKind, [](const DifficultyRow&) {
-            return tr::KindSetup{.families = {"controller"}, .layer = layer::kHud};
+            return tr::KindSetup{.families = {family::kController}, .layer = layer::kHud};
         });
 }
 

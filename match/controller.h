@@ -41,7 +41,8 @@ class Controller final : public MatchController {
         profile::AchievementSlots achievements;
         // Per record step, in their order: the record and the value it is compared with.
         std::array<tr::Globals::Slot, kRecordCount> records, candidates;
-        tr::Globals::Slot gonextwave, sendwave, goldinmatch, ee, waveach, lives;
+        tr::Globals::Slot nextWaveRequest, waveToPost, goldThisMatch, currentWaveSize, wavesReached,
+            lives;
     };
     // Found at the first use, not at creation: a loaded controller runs no creation.
     const Slots& slots();

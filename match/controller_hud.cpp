@@ -22,7 +22,7 @@ void Controller::onDraw(tr::Draw& d) {
     std::string line = "Wave: ";
     line += tr::wholeNumberText(wave);
     line += " => ";
-    line += tr::wholeNumberText(waves::countdownSeconds(row_->period, wave_time));
+    line += tr::wholeNumberText(waves::countdownSeconds(row_->period, waveClock));
     d.text(300, 5, std::move(line));
     d.sprite(shield_icon, frame, 190, 5, 0.6, 0.6, 0, tr::colors::white, 1);
     d.text(220, 5, tr::wholeNumberText(lives));

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "common/game_wide_values.h"
+#include "common/kind_names.h"
 #include "common/layout.h"
 #include "match/game_scripts.h"
 #include "profile/achievement_rules.h"
@@ -126,12 +128,12 @@ static_assert(std::size(kRecordSteps) == Controller::kRecordCount);
 
 Controller::Slots::Slots(const tr::Globals& g)
     : achievements(g),
-      gonextwave(g.slot("gonextwave")),
-      sendwave(g.slot("sendwave")),
-      goldinmatch(g.slot("goldinmatch")),
-      ee(g.slot("ee")),
-      waveach(g.slot("waveach")),
-      lives(g.slot("lives")) {
+      nextWaveRequest(slotOf(g, GameWide::NextWaveRequest)),
+      waveToPost(slotOf(g, GameWide::WaveToPost)),
+      goldThisMatch(slotOf(g, GameWide::GoldThisMatch)),
+      currentWaveSize(slotOf(g, GameWide::CurrentWaveSize)),
+      wavesReached(slotOf(g, GameWide::WavesReached)),
+      lives(slotOf(g, GameWide::Lives)) {
     for (size_t i = 0; i < kRecordCount; ++i) {
         records[i] = g.slot(kRecordSteps[i].record);
         candidates[i] = g.slot(candidateName(kRecordSteps[i].source));
@@ -148,7 +150,7 @@ void Controller::onUpdate() {
 }
 
 void Controller::onKeyPress(tr::Key key) {
-    if (key == tr::Key::Space && wave_enemies == 0) advanceWave(row_->space);
+    if (key == tr::Key::Space && androidsToCome == 0) advanceWave(row_->space);
 }
 
 void Controller::runStep(UpdateStep step) {
@@ -183,20 +185,20 @@ void Controller::runStep(UpdateStep step) {
             break;
         case UpdateStep::JoystickAdvance:
             // Tested as held, so holding the button chains waves back to back.
-            if (w.input().joystickButton1 && wave_enemies == 0) advanceWave(row_->joystick);
+            if (w.input().joystickButton1 && androidsToCome == 0) advanceWave(row_->joystick);
             break;
         case UpdateStep::NextWaveRequest:
-            if (g.at(s.gonextwave) == 1) {
-                if (wave_enemies == 0) advanceWave(row_->request);
+            if (g.at(s.nextWaveRequest) == 1) {
+                if (androidsToCome == 0) advanceWave(row_->request);
                 // A request that cannot act is dropped, not kept for later.
-                g.at(s.gonextwave) = 0;
+                g.at(s.nextWaveRequest) = 0;
             }
             break;
         case UpdateStep::CopyWave:
-            g.at(s.sendwave) = wave;
+            g.at(s.waveToPost) = wave;
             break;
         case UpdateStep::CopyGold:
-            g.at(s.goldinmatch) = money;
+            g.at(s.goldThisMatch) = money;
             break;
         case UpdateStep::ExactGold5000Achievement:
             profile::testExactGold(w, money, s.achievements);
@@ -214,7 +216,8 @@ void Controller::clearSelectionOnPress(bool left) {
         // A press on a turret or a control keeps the selection for their release handlers.
         // Resolved here, not kept: a loaded controller never runs its creation. A kind or
         // family that is not part of this build resolves to nothing.
-        for (const char* name : {"turret_parent", "btn_parent", "sell", "upgrade"}) {
+        for (const char* name :
+             {family::kTurrets, family::kControls, kind_name::kSell, kind_name::kUpgrade}) {
             tr::Selector s = w.kinds().resolve(name);
             if (s.valid() && w.at(s, in.pointerX, in.pointerY)) return;
         }
@@ -226,25 +229,26 @@ void Controller::clearSelectionOnPress(bool left) {
 waves::WaveCounters Controller::counters() {
     const tr::Globals& g = world().globals();
     const Slots& s = slots();
-    return {hax, wave, wave_time, wave_enemies, g.at(s.ee), g.at(s.waveach)};
+    return {hitPointBase,        wave, waveClock, androidsToCome, g.at(s.currentWaveSize),
+            g.at(s.wavesReached)};
 }
 
 void Controller::store(const waves::WaveCounters& c) {
-    hax = c.hax;
+    hitPointBase = c.hitPointBase;
     wave = c.wave;
-    wave_time = c.wave_time;
-    wave_enemies = c.wave_enemies;
+    waveClock = c.waveClock;
+    androidsToCome = c.androidsToCome;
     tr::Globals& g = world().globals();
     const Slots& s = slots();
-    g.at(s.ee) = c.ee;
-    g.at(s.waveach) = c.waveach;
+    g.at(s.currentWaveSize) = c.currentWaveSize;
+    g.at(s.wavesReached) = c.wavesReached;
 }
 
 void Controller::advanceWave(const waves::AdvanceRule& rule) {
     waves::WaveCounters c = counters();
     waves::advance(c, rule);
     store(c);
-    if (rule.postsToLeaderboard) Post_to_GC(world(), wave);
+    if (rule.postsToLeaderboard) postWaveToLeaderboard(world(), wave);
 }
 
 void Controller::runWaveClock() {

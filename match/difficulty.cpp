@@ -87,23 +87,23 @@ constexpr std::array kExtremeOrder = {
     S::CopyWave,
 };
 
-// A timed advance, or one started with Space or the joystick: counts toward waveach.
-constexpr waves::AdvanceRule playerAdvance(double hax, double factor, double cap) {
-    return {.haxIncrement = hax, .sizeFactor = factor, .sizeCap = cap};
+// A timed advance, or one started with Space or the joystick: counts toward `waveach`.
+constexpr waves::AdvanceRule playerAdvance(double increment, double factor, double cap) {
+    return {.hitPointBaseIncrement = increment, .sizeFactor = factor, .sizeCap = cap};
 }
-// The joystick's advance does not count toward waveach but posts to the leaderboard.
-constexpr waves::AdvanceRule joystickAdvance(double hax, double factor, double cap) {
-    return {.haxIncrement = hax,
+// The joystick's advance does not count toward `waveach` but posts to the leaderboard.
+constexpr waves::AdvanceRule joystickAdvance(double increment, double factor, double cap) {
+    return {.hitPointBaseIncrement = increment,
             .sizeFactor = factor,
             .sizeCap = cap,
-            .countsTowardWaveach = false,
+            .countsTowardWavesReached = false,
             .postsToLeaderboard = true};
 }
 // The next-wave button uses easy's constants on every battlefield.
-constexpr waves::AdvanceRule kRequest = {.haxIncrement = 3,
+constexpr waves::AdvanceRule kRequest = {.hitPointBaseIncrement = 3,
                                          .sizeFactor = 0.3,
                                          .sizeCap = 15,
-                                         .countsTowardWaveach = true,
+                                         .countsTowardWavesReached = true,
                                          .postsToLeaderboard = true};
 
 constexpr std::array<DifficultyRow, kDifficultyCount> kRows = {{
@@ -113,7 +113,7 @@ constexpr std::array<DifficultyRow, kDifficultyCount> kRows = {{
      .road = "pth_easynew",
      .background = "spr_bg_easy",
      .leaderboard = "HighestEasyWave",
-     .startHax = 7,
+     .startHitPointBase = 7,
      .period = 2400,
      .timed = playerAdvance(3, 0.3, 15),
      .space = playerAdvance(3, 0.3, 15),
@@ -152,7 +152,7 @@ constexpr std::array<DifficultyRow, kDifficultyCount> kRows = {{
      .road = "pth_mediumnew",
      .background = "spr_bg_medium",
      .leaderboard = "HighestMediumWave",
-     .startHax = 8,
+     .startHitPointBase = 8,
      .period = 1800,
      .timed = playerAdvance(4, 0.6, 25),
      .space = playerAdvance(4, 0.6, 25),
@@ -191,7 +191,7 @@ constexpr std::array<DifficultyRow, kDifficultyCount> kRows = {{
      .road = "pth_hard3",
      .background = "spr_bg_hard",
      .leaderboard = "HighestHardWave",
-     .startHax = 8,
+     .startHitPointBase = 8,
      .period = 1200,
      .timed = playerAdvance(4, 0.7, 50),
      .space = playerAdvance(5, 1.1, 50),
@@ -230,7 +230,7 @@ constexpr std::array<DifficultyRow, kDifficultyCount> kRows = {{
      .road = "pth_extreme3",
      .background = "spr_bg_extreme",
      .leaderboard = "HighestExtremeWave",
-     .startHax = 7,
+     .startHitPointBase = 7,
      .period = 600,
      .timed = playerAdvance(4, 0.8, 60),
      .space = playerAdvance(4, 1.2, 70),

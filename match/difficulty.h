@@ -71,7 +71,7 @@ struct DifficultyRow {
     const char* road;
     const char* background;
     const char* leaderboard;
-    double startHax;
+    double startHitPointBase;
     double period;  // frames of one wave period
     waves::AdvanceRule timed, space, joystick, request;
     VirtualKeyAt virtualKey;

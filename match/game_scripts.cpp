@@ -5,7 +5,7 @@
 
 namespace game {
 
-void call_Launch_Ad(tr::World& world) {
+void raiseLaunchAdvert(tr::World& world) {
     switch (world.device().os()) {
         case tr::Os::Android:
             world.ads().event("game_launch");
@@ -18,7 +18,7 @@ void call_Launch_Ad(tr::World& world) {
     }
 }
 
-void Post_to_GC(tr::World& world, double wave) {
+void postWaveToLeaderboard(tr::World& world, double wave) {
     if (world.device().os() != tr::Os::Ios) return;
     // The board follows the screen, not the controller kind.
     if (const DifficultyRow* row = difficultyOfScreen(world.screenName()))

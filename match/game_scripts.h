@@ -7,8 +7,8 @@ class World;
 namespace game {
 
 // Raises the launch advertising event on Android ("game_launch") and iOS ("game_launch_ios").
-void call_Launch_Ad(tr::World& world);
+void raiseLaunchAdvert(tr::World& world);
 // On iOS, posts `wave` to the leaderboard of the battlefield on screen; elsewhere nothing.
-void Post_to_GC(tr::World& world, double wave);
+void postWaveToLeaderboard(tr::World& world, double wave);
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include "common/game_wide_values.h"
+#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
@@ -13,11 +15,11 @@ void registerMatchMenu(tr::World& world) {
     // selection (so a save holds it), and no turret can be set down on one.
     world.defineKind<ReturnToMenuButton>(
         "btn_menu",
-        {.families = {"btn_parent"}, .sprite = "spr_btn_menu", .layer = layer::kControls});
+        {.families = {family::kControls}, .sprite = "spr_btn_menu", .layer = layer::kControls});
     defineKindPerRow<MatchMenuControl>(
         world, kMatchMenuControls, [](const MatchMenuControlKind& k) {
             return tr::KindSetup{
-                .families = {"btn_parent"}, .sprite = k.sprite, .layer = layer::kControls};
+                .families = {family::kControls}, .sprite = k.sprite, .layer = layer::kControls};
         });
 
     for (const DifficultyRow& row : difficulties()) {
@@ -32,8 +34,8 @@ void registerMatchMenu(tr::World& world) {
     // equal the profile file (a load must never lower a record or take back an achievement),
     // and the sprite font and the device's touch-shop flag belong to this run of the game.
     profile::keepMirrorsOnLoad(world);
-    world.globals().keepOnLoad("spritefont");
-    world.globals().keepOnLoad("buy");
+    world.globals().keepOnLoad(nameOf(GameWide::SpriteFont));
+    world.globals().keepOnLoad(nameOf(GameWide::ShopOpen));
 }
 
 }  // namespace game

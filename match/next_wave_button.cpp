@@ -1,5 +1,7 @@
 #include "match/next_wave_button.h"
 
+#include "common/game_wide_values.h"
+#include "common/kind_names.h"
 #include "common/layers.h"
 #include "runtime/world.h"
 
@@ -16,12 +18,12 @@ void NextWaveButton::onCreate() {
 
 void NextWaveButton::onLeftPress() {
     frame = 1;
-    world().globals()["gonextwave"] = 1;
+    gameWide(world(), GameWide::NextWaveRequest) = 1;
 }
 
 void NextWaveButton::onLeftRelease() {
     // A release in the frame of the press cancels the request before the controller sees it.
-    world().globals()["gonextwave"] = 0;
+    gameWide(world(), GameWide::NextWaveRequest) = 0;
     frame = 0;
     setTimer(0, kReleaseHold);
 }
@@ -31,7 +33,7 @@ void NextWaveButton::onTimer(int timer) {
 }
 
 void registerNextWaveButton(tr::World& world) {
-    world.defineKind<NextWaveButton>("btn_nextwave",
+    world.defineKind<NextWaveButton>(kind_name::kNextWave,
                                      {.sprite = "spr_btn_nextwave", .layer = layer::kControls});
 }
 

@@ -1,3 +1,4 @@
+#include "common/game_wide_values.h"
 #include "match/difficulty.h"
 #include "match/match_menu.h"
 #include "runtime/world.h"
@@ -28,7 +29,7 @@ void ReturnToMenuButton::onLeftRelease() {
     if (!w.dialogs().question("Return to menu?")) return;
     if (w.device().os() == tr::Os::Ios) {
         if (const DifficultyRow* row = difficultyOfScreen(w.screenName()))
-            w.leaderboard().post(row->leaderboard, w.globals()["sendwave"]);
+            w.leaderboard().post(row->leaderboard, gameWide(w, GameWide::WaveToPost));
         w.leaderboard().show();
     }
     // A second yes before the restart starts the wait again.

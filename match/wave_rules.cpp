@@ -10,32 +10,32 @@ double waveSize(double wave, double factor, double cap) {
 }
 
 void advance(WaveCounters& c, const AdvanceRule& rule) {
-    c.hax += rule.haxIncrement;
+    c.hitPointBase += rule.hitPointBaseIncrement;
     c.wave += 1;
-    if (rule.countsTowardWaveach) c.waveach += 1;
-    c.wave_time = 0;
-    c.wave_enemies = waveSize(c.wave, rule.sizeFactor, rule.sizeCap);
-    c.ee = c.wave_enemies;
+    if (rule.countsTowardWavesReached) c.wavesReached += 1;
+    c.waveClock = 0;
+    c.androidsToCome = waveSize(c.wave, rule.sizeFactor, rule.sizeCap);
+    c.currentWaveSize = c.androidsToCome;
 }
 
 ClockTick tickClock(WaveCounters& c, double period, const AdvanceRule& timed) {
     ClockTick tick;
-    if (c.wave_time == period) {
+    if (c.waveClock == period) {
         advance(c, timed);
         tick.advanced = true;
     }
-    if (c.wave_time < period) c.wave_time += 1;
-    // The k-th android of a wave comes when wave_time reaches 15 k.
-    if (c.wave_enemies > 0 &&
-        c.wave_time == (c.ee - c.wave_enemies) * kSpawnSpacing + kSpawnSpacing) {
-        c.wave_enemies -= 1;
+    if (c.waveClock < period) c.waveClock += 1;
+    // The k-th android of a wave comes when waveClock reaches 15 k.
+    if (c.androidsToCome > 0 &&
+        c.waveClock == (c.currentWaveSize - c.androidsToCome) * kSpawnSpacing + kSpawnSpacing) {
+        c.androidsToCome -= 1;
         tick.spawnAndroid = true;
     }
     return tick;
 }
 
-double countdownSeconds(double period, double wave_time) {
-    return std::floor((period - wave_time) / 60);
+double countdownSeconds(double period, double waveClock) {
+    return std::floor((period - waveClock) / 60);
 }
 
 }  // namespace game::waves

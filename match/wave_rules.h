@@ -8,21 +8,21 @@ inline constexpr double kSpawnSpacing = 15;
 
 // The constants one way of starting a wave uses.
 struct AdvanceRule {
-    double haxIncrement = 3;
+    double hitPointBaseIncrement = 3;
     double sizeFactor = 0.3;
     double sizeCap = 15;
-    bool countsTowardWaveach = true;
+    bool countsTowardWavesReached = true;
     bool postsToLeaderboard = false;
 };
 
 // The counters a wave advance and the wave clock change.
 struct WaveCounters {
-    double hax = 0;
+    double hitPointBase = 0;
     double wave = 0;
-    double wave_time = 0;
-    double wave_enemies = 0;
-    double ee = 0;       // game-wide: the size of the current wave when it started
-    double waveach = 0;  // game-wide: waves reached in this match
+    double waveClock = 0;
+    double androidsToCome = 0;
+    double currentWaveSize = 0;  // game-wide: the size of the current wave when it started
+    double wavesReached = 0;     // game-wide: waves reached in this match
 };
 
 // Androids in a wave: min(3 + floor(wave x factor), cap).
@@ -43,10 +43,10 @@ ClockTick tickClock(WaveCounters& c, double period, const AdvanceRule& timed);
 
 // Whether a manual start may act: only once every android of the wave has been created.
 inline bool manualAdvanceAllowed(const WaveCounters& c) {
-    return c.wave_enemies == 0;
+    return c.androidsToCome == 0;
 }
 
-// The HUD's countdown in seconds: floor((P - wave_time) / 60).
-double countdownSeconds(double period, double wave_time);
+// The HUD's countdown in seconds: floor((P - waveClock) / 60).
+double countdownSeconds(double period, double waveClock);
 
 }  // namespace game::waves

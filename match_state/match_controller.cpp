@@ -1,11 +1,12 @@
 #include "match_state/match_controller.h"
 
+#include "common/kind_names.h"
 #include "runtime/world.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kFamily = "controller";
+constexpr const char* kFamily = family::kController;
 }  // namespace
 
 MatchController* matchController(tr::World& world) {

@@ -15,9 +15,9 @@ class MatchController : public tr::Entity {
 
     double money = 400;
     double wave = 0;
-    double wave_time = 0;
-    double wave_enemies = 0;
-    double hax = 7;
+    double waveClock = 0;
+    double androidsToCome = 0;
+    double hitPointBase = 7;
     tr::EntityRef selection;  // the selected turret
     double bonus = 0;
 
@@ -26,9 +26,9 @@ class MatchController : public tr::Entity {
     void fields(tr::FieldVisitor& v) override {
         v.field("money", money);
         v.field("wave", wave);
-        v.field("wave_time", wave_time);
-        v.field("wave_enemies", wave_enemies);
-        v.field("hax", hax);
+        v.field("wave_time", waveClock);
+        v.field("wave_enemies", androidsToCome);
+        v.field("hax", hitPointBase);
         v.field("ii_select", selection);
         v.field("bonus", bonus);
     }

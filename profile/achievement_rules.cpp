@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/game_wide_values.h"
 #include "common/table_order.h"
 
 #include "profile/profile.h"
@@ -62,13 +63,13 @@ void grantInto(tr::World& world, double& mirror, const char* key, const char* to
 }  // namespace
 
 AchievementSlots::AchievementSlots(const tr::Globals& g)
-    : waveach(g.slot("waveach")),
-      goldinmatch(g.slot("goldinmatch")),
-      redturretach(g.slot("redturretach")),
-      blueturretach(g.slot("blueturretach")),
-      greenturretach(g.slot("greenturretach")),
-      stunturretach(g.slot("stunturretach")),
-      upgradeach(g.slot("upgradeach")),
+    : waveach(slotOf(g, GameWide::WavesReached)),
+      goldinmatch(slotOf(g, GameWide::GoldThisMatch)),
+      redturretach(slotOf(g, GameWide::RedTurretUsed)),
+      blueturretach(slotOf(g, GameWide::BlueTurretUsed)),
+      greenturretach(slotOf(g, GameWide::GreenTurretUsed)),
+      stunturretach(slotOf(g, GameWide::StunTurretUsed)),
+      upgradeach(slotOf(g, GameWide::UpgradeBought)),
       exactGold(g.slot(kExactGoldKey)) {
     for (const AchievementRow& row : achievements())
         mirrors[static_cast<size_t>(row.id)] = g.slot(row.key);

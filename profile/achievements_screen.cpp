@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "common/game_wide_values.h"
 #include "common/layers.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -113,7 +114,7 @@ void AchievementsController::onDraw(tr::Draw& d) {
 void AchievementsPanel::onLeftHeld() {
     // A touch closes silently; the release that ends it goes on to whatever lies beneath.
     closeAchievementsScreen(world());
-    world().globals()["achievepopup"] = 0;
+    gameWide(world(), GameWide::AchievementPopup) = 0;
 }
 
 void registerAchievementsScreen(tr::World& world) {

@@ -38,7 +38,7 @@ class StarAnim final : public tr::Entity {
 }  // namespace
 
 void Toast::onCreate() {
-    achstar1 = 0;
+    starLit = 0;
     moveToward(kRestX, kRestY);
     setTimer(0, kSlideInFrames);
     slot_ = toast_stack::slotOf(world(), *this);
@@ -64,7 +64,7 @@ void Toast::onTimer(int timer) {
             world().audio().play("snd_Achievement");
             setSpeed(0);
             setTimer(2, kRestFrames);
-            achstar1 = 1;
+            starLit = 1;
             break;
         case 2:
             setTimer(3, kSlideOutFrames);
@@ -99,7 +99,7 @@ void Toast::onDraw(tr::Draw& d) {
     d.text(X + 134, Y + 4, "Achievement");
     d.setFont("fnt_achpopup2");
     d.text(X + 30, Y + 37, row_.title);
-    d.sprite(achstar1 == 0 ? unlit : lit, frame, X + 306, Y + 32);
+    d.sprite(starLit == 0 ? unlit : lit, frame, X + 306, Y + 32);
 }
 
 void registerToastKinds(tr::World& world) {

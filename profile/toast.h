@@ -11,10 +11,10 @@ class Toast final : public tr::Entity {
   public:
     explicit Toast(const profile::AchievementRow& row) : row_(row) {}
 
-    double achstar1 = 0;
+    double starLit = 0;
 
     void fields(tr::FieldVisitor& v) override {
-        v.field("achstar1", achstar1);
+        v.field("achstar1", starLit);
         v.hidden("slot", slot_);
         v.hidden("lift", lift_);
     }

@@ -1,5 +1,7 @@
 #include "turrets/build_controls.h"
 
+#include "common/game_wide_values.h"
+#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -27,11 +29,11 @@ void buildTurret(tr::Entity& button, const char* turret, double price, bool clea
     tr::World& w = button.world();
     const tr::InputFrame& in = w.input();
     // A preview still under the pointer (where the last update left it) keeps its own release.
-    if (w.at(w.sel("turret_parent"), in.pointerX, in.pointerY)) return;
+    if (w.at(w.sel(family::kTurrets), in.pointerX, in.pointerY)) return;
     MatchController* c = matchController(w);
     if (!c) return;
     if (c->money < price) {
-        w.create("not", kRefusalX, kRefusalY);
+        w.create(kind_name::kRefusal, kRefusalX, kRefusalY);
         return;
     }
     if (auto* t = dynamic_cast<Turret*>(w.create(turret, button.x(), button.y()))) t->active = 0;
@@ -106,7 +108,7 @@ void ShopToggle::onUpdate() {
 
 void ShopToggle::onLeftRelease() {
     tr::World& w = world();
-    double& buy = w.globals()["buy"];
+    double& buy = gameWide(w, GameWide::ShopOpen);
     if (buy == 1) {
         w.audio().play("snd_button1");
         buy = 0;
@@ -136,29 +138,29 @@ void ShopToggle::onDraw(tr::Draw& d) {
 
 void ShopButton::fields(tr::FieldVisitor& v) {
     v.field("price", price);
-    v.field("bt1", bt1);
+    v.field("bt1", pointerInside);
 }
 
 void ShopButton::onCreate() {
     animationRate = 0;
-    bt1 = 0;
+    pointerInside = 0;
     price = kind_.turret->start.price;
 }
 
 void ShopButton::onUpdate() {
-    if (world().globals()["buy"] == 0) destroy();
+    if (gameWide(world(), GameWide::ShopOpen) == 0) destroy();
 }
 
 void ShopButton::onPointerEnter() {
     setSprite(tr::spriteId("spr_btn_piercing_cannon"));
     frame = 1;
-    bt1 = 1;
+    pointerInside = 1;
 }
 
 void ShopButton::onPointerLeave() {
     setSprite(tr::spriteId("spr_btn_piercing_cannon"));
     frame = 0;
-    bt1 = 0;
+    pointerInside = 0;
 }
 
 void ShopButton::onLeftPress() {
@@ -167,7 +169,7 @@ void ShopButton::onLeftPress() {
 
 void ShopButton::onDraw(tr::Draw& d) {
     drawSelf(d);
-    if (isPhone(world()) || bt1 == 1) {
+    if (isPhone(world()) || pointerInside == 1) {
         whiteLeftText(d, "spritefont");
         if (d.recording()) d.text(x() - 22, y() - 60, dollarText(tr::wholeNumberText(price)));
     }

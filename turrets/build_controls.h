@@ -140,10 +140,10 @@ class ShopButton : public tr::Entity {
     explicit ShopButton(const ShopButtonKind& kind)
         : kind_(kind), bodySprite_(tr::spriteId(kind.bodySprite)) {}
 
-    double price = 0;  // gold needed to buy a preview
-    double bt1 = 0;    // 1 while the pointer is inside it
+    double price = 0;          // gold needed to buy a preview
+    double pointerInside = 0;  // 1 while the pointer is inside it
 
-    void fields(tr::FieldVisitor& v) override;  // price and bt1
+    void fields(tr::FieldVisitor& v) override;  // price and pointerInside
     void onCreate() override;                   // still frame, price from the row
     void onUpdate() override;                   // removes itself once the shop is closed
     void onPointerEnter() override;             // pressed look

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "combat/projectile.h"
+#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/geometry.h"
 #include "runtime/world.h"
@@ -18,37 +19,37 @@ Turret::Turret(const TurretKind& kind)
       baseSprite_(tr::spriteId(kind.baseSprite)) {}
 
 void Turret::fields(tr::FieldVisitor& v) {
-    v.field("firing", firing);
+    v.field("firing", cooldown);
     v.field("target", target);
     v.field("active", active);
-    v.field("coll_path", coll_path);
+    v.field("coll_path", blocked);
     v.field("selected", selected);
     v.field("troll", pulse);
     v.field("al", pulseFalling);
-    v.field("bulletspeed", bulletspeed);
+    v.field("bulletspeed", shotSpeed);
     v.field("range", stats.range);
     v.field("rate", stats.rate);
     v.field("price", stats.price);
     v.field("name", name);
     v.field("level", stats.level);
-    v.field("mindamage", stats.mindamage);
-    v.field("difference", stats.difference);
+    v.field("mindamage", stats.minDamage);
+    v.field("difference", stats.damageSpread);
     v.field("freeze", stats.freeze);
-    v.field("freezefor", stats.freezefor);
-    v.field("stunfor", stats.stunfor);
-    v.field("overtime", stats.overtime);
+    v.field("freezefor", stats.freezeFrames);
+    v.field("stunfor", stats.stunFrames);
+    v.field("overtime", stats.poison);
     v.field("targeting", targeting);
 }
 
 void Turret::onCreate() {
-    firing = 0;
+    cooldown = 0;
     target = {};
     active = 1;
-    coll_path = 1;
+    blocked = 1;
     selected = 0;
     pulse = 50;
     pulseFalling = 0;
-    bulletspeed = kind_.bulletspeed;
+    shotSpeed = kind_.shotSpeed;
     name = kind_.name;
     targeting = kTargetChoiceNames[0];
     stats = kind_.start;
@@ -59,15 +60,15 @@ void Turret::resolveKinds() {
     // At the first use, not at creation: a turret a saved game puts back runs no creation.
     if (enemies_.valid()) return;
     tr::World& w = world();
-    pathMarkers_ = w.sel("path_marker");
-    turrets_ = w.sel("turret_parent");
-    enemies_ = w.sel("enemy_parent");
+    pathMarkers_ = w.sel(family::kRoadMarkers);
+    turrets_ = w.sel(family::kTurrets);
+    enemies_ = w.sel(family::kEnemies);
 }
 
 void Turret::onBeginFrame() {
     // Only ever clears the flag: blocking contacts later in the frame may set it again. So a
     // clear flag has nothing to learn, and a placed turret on free ground costs nothing here.
-    if (coll_path == 0) return;
+    if (blocked == 0) return;
     resolveKinds();
     double half = kind_.placementSize / 2;
     tr::Box area = tr::pixelBox(x() - half, y() - half, x() + half - 1, y() + half - 1);
@@ -78,12 +79,12 @@ void Turret::onBeginFrame() {
     // would set the new turret down on the button).
     for (const tr::Selector& s : kindInfo().contacts)
         if (w.overlaps(s, box(), this)) return;
-    coll_path = 0;
+    blocked = 0;
 }
 
 void Turret::onLeftRelease() {
     if (active == 0) {
-        if (coll_path == 0) place();
+        if (blocked == 0) place();
     } else if (selected == 0) {
         select();
     }
@@ -99,7 +100,7 @@ void Turret::place() {
 }
 
 void deselectTurrets(tr::World& world) {
-    world.forEach("turret_parent", [](tr::Entity& e) {
+    world.forEach(family::kTurrets, [](tr::Entity& e) {
         if (auto* t = dynamic_cast<Turret*>(&e)) t->selected = 0;
     });
 }
@@ -127,8 +128,8 @@ void Turret::onUpdate() {
 }
 
 void Turret::aimAndFire() {
-    if (firing > 0) firing += 1;
-    if (firing >= 60 / stats.rate) firing = 0;
+    if (cooldown > 0) cooldown += 1;
+    if (cooldown >= 60 / stats.rate) cooldown = 0;
     tr::World& w = world();
     tr::Entity* current = w.get(target);
     if (!current) target = {};
@@ -160,29 +161,29 @@ void Turret::aimAndFire() {
         target = {};
         return;
     }
-    if (firing == 0) fire(*current);
+    if (cooldown == 0) fire(*current);
 }
 
 void Turret::fire(tr::Entity& enemy) {
     tr::World& w = world();
-    firing = 1;
+    cooldown = 1;
     tr::Entity* shot = w.create(kind_.projectile, x(), y());
     setSprite(attackSprite_);
     double distance = tr::pointDistance(x(), y(), enemy.x(), enemy.y());
     AimPoint aim = leadAim(enemy.x(), enemy.y(), enemy.roadSpeed, enemy.direction(), distance);
-    double damage = stats.mindamage + std::floor(w.random().upTo(stats.difference));
+    double damage = stats.minDamage + std::floor(w.random().upTo(stats.damageSpread));
     if (!shot || !shot->alive()) return;
-    shot->setSpeed(bulletspeed);
+    shot->setSpeed(shotSpeed);
     shot->setDirection(tr::pointDirection(x(), y(), aim.x, aim.y));
     auto* p = dynamic_cast<Projectile*>(shot);
     if (!p) return;
     p->damage = damage;
     if (kind_.handed & kHandsFreeze) {
         p->freeze = stats.freeze;
-        p->freezefor = stats.freezefor;
+        p->freezeFrames = stats.freezeFrames;
     }
-    if (kind_.handed & kHandsOvertime) p->overtime = stats.overtime;
-    if (kind_.handed & kHandsStun) p->stunfor = stats.stunfor;
+    if (kind_.handed & kHandsOvertime) p->poison = stats.poison;
+    if (kind_.handed & kHandsStun) p->stunFrames = stats.stunFrames;
 }
 
 void Turret::stepPulse() {
@@ -193,7 +194,7 @@ void Turret::stepPulse() {
 }
 
 void Turret::onContact(tr::Entity& /*other*/) {
-    coll_path = 1;
+    blocked = 1;
 }
 
 void Turret::onEndFrame() {
@@ -207,7 +208,7 @@ void Turret::onAnimationEnd() {
 void Turret::onDraw(tr::Draw& d) {
     if (active == 0) {
         d.sprite(idleSprite_, 0, x(), y(), 1, 1, 0,
-                 coll_path == 1 ? tr::colors::red : tr::colors::white, 0.75);
+                 blocked == 1 ? tr::colors::red : tr::colors::white, 0.75);
         d.setColor(tr::colors::white);
         d.setAlpha(0.75);
         d.circle(x(), y(), stats.range);

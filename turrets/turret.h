@@ -13,14 +13,14 @@ class Turret : public tr::Entity {
     // A turret of the kind that `kind` describes.
     explicit Turret(const TurretKind& kind);
 
-    double firing = 0;        // cooldown counter; 0 means ready
+    double cooldown = 0;      // frames since the last shot; 0 means ready
     tr::EntityRef target;     // the enemy aimed at
     double active = 1;        // 0 while a preview
-    double coll_path = 1;     // 1 while the preview may not be placed
+    double blocked = 1;       // 1 while the preview may not be placed
     double selected = 0;      // 1 on the selected turret
     double pulse = 50;        // 0 to 100: the level number's and range circle's opacity
     double pulseFalling = 0;  // 1 while the pulse falls
-    double bulletspeed = 0;   // speed given to each shot
+    double shotSpeed = 0;     // speed given to each shot
     std::string name;         // display name of the kind
     TurretStats stats;        // what upgrades rewrite: damage, range, rate, price, level...
     // The player's choice of target (see target_choice.h): "nearest" unless the player

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kind_names.h"
 #include "turrets/turret_rules.h"
 
 namespace game {
@@ -12,9 +13,9 @@ namespace game {
 // Which of the turret's own values a shot hands to its projectile, besides speed and damage.
 enum HandedFields : unsigned {
     kHandsNothing = 0,
-    kHandsFreeze = 1u << 0,    // freeze and freezefor
-    kHandsOvertime = 1u << 1,  // the poison strength
-    kHandsStun = 1u << 2,      // stunfor
+    kHandsFreeze = 1u << 0,    // freeze and freezeFrames
+    kHandsOvertime = 1u << 1,  // poison
+    kHandsStun = 1u << 2,      // stunFrames
 };
 
 // Groups of kinds whose contact marks a preview blocked, and that a preview must be off before
@@ -37,7 +38,7 @@ enum BlockingGroup : unsigned {
 struct TurretKind {
     const char* kind;          // kind name
     const char* name;          // display name
-    double bulletspeed;        // speed of its shots
+    double shotSpeed;          // speed of its shots
     TurretStats start;         // level 1 values
     const char* projectile;    // kind of its shots
     unsigned handed;           // HandedFields bits
@@ -58,7 +59,7 @@ inline constexpr unsigned kBlockedByAllButScenery = kBlockControls | kBlockRoad 
 
 // clang-format off
 inline constexpr std::array<TurretKind, 6> kTurretKinds{{
-    //                                  mindamage difference range rate  freeze freezefor stunfor overtime price
+    //                                  minDamage spread range rate freeze freezeFrames stunFrames poison price
     {"piercing_cannon", "Piercing Cannon", 7.5, {12,  5,   130, 0.4,  0,    0,   0,  0,  100}, "piercing", kHandsNothing,
      "spr_redturret", "spr_redturret_atk", "spr_piercing_cannon_b", 32, "snd_drill", "redturretach", kBlockedByAll},
     {"freezing_cannon", "Freezing Cannon", 6,   {3,   5,   130, 0.8,  0.8,  90,  0,  0,  100}, "freezing", kHandsFreeze,
@@ -93,10 +94,11 @@ const TurretKind* findTurretKind(const std::string& kind);
 template <class Exists>
 std::vector<std::string> blockingContactNames(unsigned blocking, Exists&& exists) {
     std::vector<std::string> wanted;
-    if (blocking & kBlockTurrets) wanted.push_back("turret_parent");
-    if (blocking & kBlockRoad) wanted.push_back("path_marker");
-    if (blocking & kBlockScenery) wanted.insert(wanted.end(), {"rock", "tree"});
-    if (blocking & kBlockControls) wanted.insert(wanted.end(), {"btn_parent", "btn_nextwave"});
+    if (blocking & kBlockTurrets) wanted.push_back(family::kTurrets);
+    if (blocking & kBlockRoad) wanted.push_back(family::kRoadMarkers);
+    if (blocking & kBlockScenery) wanted.insert(wanted.end(), {kind_name::kRock, kind_name::kTree});
+    if (blocking & kBlockControls)
+        wanted.insert(wanted.end(), {family::kControls, kind_name::kNextWave});
     std::vector<std::string> names;
     for (auto& n : wanted)
         if (exists(n)) names.push_back(n);

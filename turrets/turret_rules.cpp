@@ -18,14 +18,14 @@ double roundHalfEven(double v) {
 
 TurretStats upgradedStats(const TurretStats& s) {
     TurretStats u = s;
-    u.mindamage = std::ceil(s.mindamage * 1.1);
-    u.difference = std::ceil(s.difference * 1.1);
+    u.minDamage = std::ceil(s.minDamage * 1.1);
+    u.damageSpread = std::ceil(s.damageSpread * 1.1);
     u.range = roundHalfEven(s.range * 1.07);
     u.rate = std::min(s.rate * 1.15, kMaxTurretRate);
     u.freeze = roundHalfEven(s.freeze * 1.07);
-    u.freezefor = roundHalfEven(s.freezefor * 1.1);
-    u.stunfor = roundHalfEven(s.stunfor * 1.1);
-    u.overtime = roundHalfEven(s.overtime * 1.2);
+    u.freezeFrames = roundHalfEven(s.freezeFrames * 1.1);
+    u.stunFrames = roundHalfEven(s.stunFrames * 1.1);
+    u.poison = roundHalfEven(s.poison * 1.2);
     u.price = roundHalfEven(s.price * 1.15);
     u.level = s.level + 1;
     return u;

@@ -11,16 +11,16 @@ namespace game {
 
 // The part of a turret's record that an upgrade rewrites.
 struct TurretStats {
-    double mindamage = 0;   // smallest damage of a shot
-    double difference = 0;  // damage spread: a shot adds floor(random up to this)
-    double range = 0;       // targeting radius in pixels
-    double rate = 1;        // about the shots per 60 frames
-    double freeze = 0;      // slow handed to the shot, pixels per frame
-    double freezefor = 0;   // slow's length in frames
-    double stunfor = 0;     // stun's length in frames
-    double overtime = 0;    // poison strength
-    double price = 0;       // paid at placement; base of upgrade price and refund
-    double level = 1;       // 1 to 5
+    double minDamage = 0;     // smallest damage of a shot
+    double damageSpread = 0;  // a shot adds floor(random up to this)
+    double range = 0;         // targeting radius in pixels
+    double rate = 1;          // about the shots per 60 frames
+    double freeze = 0;        // slow handed to the shot, pixels per frame
+    double freezeFrames = 0;  // slow's length in frames
+    double stunFrames = 0;    // stun's length in frames
+    double poison = 0;        // poison strength
+    double price = 0;         // paid at placement; base of upgrade price and refund
+    double level = 1;         // 1 to 5
 };
 
 // The highest level a turret reaches.

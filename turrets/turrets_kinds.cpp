@@ -1,4 +1,5 @@
 #include "turrets/turrets_kinds.h"
+#include "common/kind_names.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
@@ -15,13 +16,13 @@ namespace {
 void defineTurrets(tr::World& world) {
     // Other parts may declare these families too; declaring one again is harmless, and it lets
     // the placement test and the targeting name them before any of their kinds exists.
-    world.defineFamily("turret_parent");
-    world.defineFamily("path_marker");
-    world.defineFamily("enemy_parent");
-    world.defineFamily("btn_parent");
+    world.defineFamily(family::kTurrets);
+    world.defineFamily(family::kRoadMarkers);
+    world.defineFamily(family::kEnemies);
+    world.defineFamily(family::kControls);
     auto exists = [&world](const std::string& n) { return world.kinds().resolve(n).valid(); };
     defineKindPerRow<Turret>(world, kTurretKinds, [&exists](const TurretKind& k) {
-        return tr::KindSetup{.families = {"turret_parent"},
+        return tr::KindSetup{.families = {family::kTurrets},
                              .sprite = k.idleSprite,
                              .layer = layer::kTurrets,
                              .contacts = blockingContactNames(k.blocking, exists)};
@@ -33,21 +34,24 @@ void defineTurrets(tr::World& world) {
 void defineControls(tr::World& world) {
     defineKindPerRow<BuildButton>(world, kBuildButtons, [](const BuildButtonKind& b) {
         return tr::KindSetup{
-            .families = {"btn_parent"}, .sprite = b.sprite, .layer = layer::kControls};
+            .families = {family::kControls}, .sprite = b.sprite, .layer = layer::kControls};
     });
     defineKindPerRow<ShopButton>(world, kShopButtons, [](const ShopButtonKind&) {
-        return tr::KindSetup{.families = {"btn_parent"},
+        return tr::KindSetup{.families = {family::kControls},
                              .sprite = "spr_btn_piercing_cannon",
                              .layer = layer::kControls};
     });
     world.defineKind<ShopToggle>(
-        "objBuy", {.families = {"btn_parent"}, .sprite = "spr_buy", .layer = layer::kControls});
+        "objBuy",
+        {.families = {family::kControls}, .sprite = "spr_buy", .layer = layer::kControls});
     world.defineKind<UpgradeButton>(
-        "upgrade",
-        {.families = {"btn_parent"}, .sprite = "spr_upgrade", .layer = layer::kControls});
+        kind_name::kUpgrade,
+        {.families = {family::kControls}, .sprite = "spr_upgrade", .layer = layer::kControls});
     world.defineKind<SellButton>(
-        "sell", {.families = {"btn_parent"}, .sprite = "spr_sell", .layer = layer::kControls});
-    world.defineKind<RefusalMarker>("not", {.sprite = "spr_not", .layer = layer::kOverlay});
+        kind_name::kSell,
+        {.families = {family::kControls}, .sprite = "spr_sell", .layer = layer::kControls});
+    world.defineKind<RefusalMarker>(kind_name::kRefusal,
+                                    {.sprite = "spr_not", .layer = layer::kOverlay});
 }
 
 void placeControls(tr::World& world) {
@@ -57,8 +61,8 @@ void placeControls(tr::World& world) {
         entries.push_back({kBuildButtons[i].kind,
                            lo::kBuildBarX + static_cast<double>(i) * lo::kBuildBarStep,
                            lo::kBuildBarY});
-    entries.push_back({"upgrade", lo::kUpgradeX, lo::kUpgradeY});
-    entries.push_back({"sell", lo::kSellX, lo::kSellY});
+    entries.push_back({kind_name::kUpgrade, lo::kUpgradeX, lo::kUpgradeY});
+    entries.push_back({kind_name::kSell, lo::kSellX, lo::kSellY});
     entries.push_back({"objBuy", lo::kBuyX, lo::kBuyY});
     for (const char* screen : kBattlefields) world.screens().add({screen, entries});
 }

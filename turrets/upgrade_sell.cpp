@@ -1,5 +1,6 @@
 #include "turrets/upgrade_sell.h"
 
+#include "common/game_wide_values.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world.h"
@@ -70,7 +71,7 @@ void UpgradeButton::onLeftRelease() {
     if (!cost || c->money < *cost) return;
     c->money -= *cost;
     t->stats = upgradedStats(t->stats);
-    world().globals()["upgradeach"] = 1;
+    gameWide(world(), GameWide::UpgradeBought) = 1;
     world().audio().play("sndUpgrade");
     frame = 0;
 }

@@ -52,7 +52,7 @@ ExtremeMatch::ExtremeMatch(int turrets, const std::string& dataDir) {
         tr::Entity* t = w.create(kTurretKinds[placed_ % 6], spot.x, spot.y);
         w.step();
         auto* turret = dynamic_cast<game::Turret*>(t);
-        if (turret && turret->alive() && turret->coll_path == 0)
+        if (turret && turret->alive() && turret->blocked == 0)
             ++placed_;
         else if (t && t->alive())
             w.destroy(*t);

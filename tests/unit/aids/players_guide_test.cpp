@@ -67,13 +67,13 @@ std::string worth(const game::EnemyTraits& t) {
 
 std::vector<std::string> raiderRows() {
     const game::EnemyTraits& android = game::kAndroidTraits;
-    std::vector<std::string> out = {row({"Android", "the road", figure(android.hpPerHax),
-                                         figure(android.myspeed), worth(android)})};
+    std::vector<std::string> out = {row({"Android", "the road", figure(android.hpPerHitPointBase),
+                                         figure(android.walkSpeed), worth(android)})};
     for (const game::RaidRow& r : game::raidRows()) {
         const bool flies = r.motion == game::RaidMotion::Flight;
-        out.push_back(
-            row({raiderName(r.kind), flies ? "the sky" : "the road", figure(r.traits.hpPerHax),
-                 figure(r.traits.myspeed + (flies ? r.flightSpeedAddend : 0)), worth(r.traits)}));
+        out.push_back(row(
+            {raiderName(r.kind), flies ? "the sky" : "the road", figure(r.traits.hpPerHitPointBase),
+             figure(r.traits.walkSpeed + (flies ? r.flightSpeedAddend : 0)), worth(r.traits)}));
     }
     return out;
 }

@@ -16,8 +16,8 @@
 namespace {
 
 const game::EnemyTraits kRaidTraits{
-    .hpPerHax = 10,
-    .myspeed = 0.85,
+    .hpPerHitPointBase = 10,
+    .walkSpeed = 0.85,
     .poisonRunEnd = 12,
     .killCounter = "elitecounter",
     .debrisKind = "android_e",
@@ -72,7 +72,7 @@ class RaidDeath : public ::testing::Test {
 TEST_F(RaidDeath, ItsOwnCounterBountyExplosionAndWreck) {
     EXPECT_DOUBLE_EQ(raider->hp, 70);  // 10 x hax 7
     raider->hp = 0;
-    raider->ringle = 270;  // the last shot flew up
+    raider->hitFrom = 270;  // the last shot flew up
     tw.step();
     tr::World& w = tw.world();
     EXPECT_EQ(w.count("raider"), 0);
@@ -92,7 +92,7 @@ TEST_F(RaidDeath, ItsOwnCounterBountyExplosionAndWreck) {
 
 TEST_F(RaidDeath, APoisonRunHasElevenTicks) {
     raider->hp = 1000;
-    raider->overtime = 35;
+    raider->poison = 35;
     int ticks = 0;
     double hp = raider->hp;
     for (int f = 0; f < 400; ++f) {

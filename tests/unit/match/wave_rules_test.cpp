@@ -42,24 +42,28 @@ class AdvanceTable : public testing::TestWithParam<AdvanceCase> {};
 TEST_P(AdvanceTable, RuleHoldsTheConstantsOfItsDifficultyAndPath) {
     const AdvanceCase& c = GetParam();
     const auto& r = ruleOf(difficultyRow(c.difficulty), c.path);
-    EXPECT_EQ(r.haxIncrement, c.haxIncrement);
+    EXPECT_EQ(r.hitPointBaseIncrement, c.haxIncrement);
     EXPECT_EQ(r.sizeFactor, c.factor);
     EXPECT_EQ(r.sizeCap, c.cap);
-    EXPECT_EQ(r.countsTowardWaveach, c.countsWaveach);
+    EXPECT_EQ(r.countsTowardWavesReached, c.countsWaveach);
     EXPECT_EQ(r.postsToLeaderboard, c.posts);
 }
 
 TEST_P(AdvanceTable, AdvanceFromWaveNineGrowsEveryCounter) {
     const AdvanceCase& c = GetParam();
-    WaveCounters w{
-        .hax = 20, .wave = 9, .wave_time = 777, .wave_enemies = 0, .ee = 5, .waveach = 4};
+    WaveCounters w{.hitPointBase = 20,
+                   .wave = 9,
+                   .waveClock = 777,
+                   .androidsToCome = 0,
+                   .currentWaveSize = 5,
+                   .wavesReached = 4};
     game::waves::advance(w, ruleOf(difficultyRow(c.difficulty), c.path));
-    EXPECT_EQ(w.hax, 20 + c.haxIncrement);
+    EXPECT_EQ(w.hitPointBase, 20 + c.haxIncrement);
     EXPECT_EQ(w.wave, 10);
-    EXPECT_EQ(w.waveach, c.countsWaveach ? 5 : 4);
-    EXPECT_EQ(w.wave_time, 0);
-    EXPECT_EQ(w.wave_enemies, std::min(3 + std::floor(10 * c.factor), c.cap));
-    EXPECT_EQ(w.ee, w.wave_enemies);
+    EXPECT_EQ(w.wavesReached, c.countsWaveach ? 5 : 4);
+    EXPECT_EQ(w.waveClock, 0);
+    EXPECT_EQ(w.androidsToCome, std::min(3 + std::floor(10 * c.factor), c.cap));
+    EXPECT_EQ(w.currentWaveSize, w.androidsToCome);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,17 +107,17 @@ TEST(WaveSize, GrowsWithTheWaveUpToTheCap) {
 TEST(WaveClock, TimedAdvanceComesInTheUpdateAfterThePeriodIsFull) {
     for (const auto& rules : testing_support::kBattlefieldRules) {
         const auto& row = difficultyRow(rules.difficulty);
-        WaveCounters w{.hax = row.startHax};
+        WaveCounters w{.hitPointBase = row.startHitPointBase};
         int updates = 0;
         while (w.wave == 0 && updates < 100000) {
             game::waves::tickClock(w, row.period, row.timed);
             ++updates;
         }
         EXPECT_EQ(updates, rules.period + 1) << rules.screen;
-        EXPECT_EQ(w.wave_time, 1) << "the advancing update counts as the first frame";
-        EXPECT_EQ(row.startHax, rules.startHax) << rules.screen;
-        EXPECT_EQ(w.hax, rules.waveOneHax) << rules.screen;
-        EXPECT_EQ(w.waveach, 1);
+        EXPECT_EQ(w.waveClock, 1) << "the advancing update counts as the first frame";
+        EXPECT_EQ(row.startHitPointBase, rules.startHax) << rules.screen;
+        EXPECT_EQ(w.hitPointBase, rules.waveOneHax) << rules.screen;
+        EXPECT_EQ(w.wavesReached, 1);
     }
 }
 
@@ -124,9 +128,9 @@ TEST(WaveClock, AndroidsOfAWaveComeEveryFifteenFramesFromTheAdvance) {
     std::vector<double> spawnTimes;
     for (int i = 0; i < 100; ++i)
         if (game::waves::tickClock(w, easy.period, easy.timed).spawnAndroid)
-            spawnTimes.push_back(w.wave_time);
+            spawnTimes.push_back(w.waveClock);
     EXPECT_EQ(spawnTimes, (std::vector<double>{15, 30, 45}));
-    EXPECT_EQ(w.wave_enemies, 0);
+    EXPECT_EQ(w.androidsToCome, 0);
 }
 
 TEST(WaveClock, ANewTimedWaveDropsTheAndroidsNotYetCreated) {
@@ -137,11 +141,11 @@ TEST(WaveClock, ANewTimedWaveDropsTheAndroidsNotYetCreated) {
     for (int i = 0; i < 600; ++i)
         spawned += game::waves::tickClock(w, 600, extreme.timed).spawnAndroid;
     EXPECT_EQ(spawned, 40);
-    EXPECT_EQ(w.wave_enemies, 1);
+    EXPECT_EQ(w.androidsToCome, 1);
     EXPECT_FALSE(game::waves::manualAdvanceAllowed(w));
     game::waves::tickClock(w, 600, extreme.timed);
     EXPECT_EQ(w.wave, 49);
-    EXPECT_EQ(w.wave_enemies, 42);
+    EXPECT_EQ(w.androidsToCome, 42);
 }
 
 TEST(Countdown, ShowsWholeSecondsLeftOfTheTimedPeriod) {

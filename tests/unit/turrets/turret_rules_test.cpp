@@ -106,13 +106,13 @@ TEST(UpgradeTable, FreezingCannonStatsByLevel) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i + 1);
         const auto& s = levels[i];
-        EXPECT_EQ(s.mindamage, rows[i].mindamage);
-        EXPECT_EQ(s.difference, rows[i].difference);
+        EXPECT_EQ(s.minDamage, rows[i].mindamage);
+        EXPECT_EQ(s.damageSpread, rows[i].difference);
         EXPECT_EQ(s.range, rows[i].range);
         EXPECT_NEAR(s.rate, rows[i].rate, 1e-9);
         EXPECT_EQ(game::framesBetweenShots(s.rate), rows[i].frames);
         EXPECT_EQ(s.freeze, rows[i].freeze);
-        EXPECT_EQ(s.freezefor, rows[i].freezefor);
+        EXPECT_EQ(s.freezeFrames, rows[i].freezefor);
     }
 }
 
@@ -123,9 +123,9 @@ TEST(UpgradeTable, UltimatronRunsFromTheFormulasInDoublePrecision) {
     const double freezefor[] = {300, 330, 363, 399, 439};
     const double freeze[] = {0.75, 1, 1, 1, 1};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(levels[i].mindamage, mindamage[i]) << i;
-        EXPECT_EQ(levels[i].difference, difference[i]) << i;
-        EXPECT_EQ(levels[i].freezefor, freezefor[i]) << i;
+        EXPECT_EQ(levels[i].minDamage, mindamage[i]) << i;
+        EXPECT_EQ(levels[i].damageSpread, difference[i]) << i;
+        EXPECT_EQ(levels[i].freezeFrames, freezefor[i]) << i;
         EXPECT_EQ(levels[i].freeze, freeze[i]) << i;
     }
 }
@@ -141,11 +141,11 @@ TEST(UpgradeTable, RangesStunAndPoisonByLevel) {
         {"stuning_cannon", &TurretStats::range, {135, 144, 154, 165, 177}},
         {"teleporter", &TurretStats::range, {90, 96, 103, 110, 118}},
         {"ultimatron", &TurretStats::range, {90, 96, 103, 110, 118}},
-        {"stuning_cannon", &TurretStats::stunfor, {90, 99, 109, 120, 132}},
-        {"posion_cannon", &TurretStats::overtime, {35, 42, 50, 60, 72}},
+        {"stuning_cannon", &TurretStats::stunFrames, {90, 99, 109, 120, 132}},
+        {"posion_cannon", &TurretStats::poison, {35, 42, 50, 60, 72}},
         // Fields a kind does not use stay 0.
         {"piercing_cannon", &TurretStats::freeze, {0, 0, 0, 0, 0}},
-        {"teleporter", &TurretStats::overtime, {0, 0, 0, 0, 0}},
+        {"teleporter", &TurretStats::poison, {0, 0, 0, 0, 0}},
     };
     for (const auto& r : rows) {
         auto levels = levelsOf(r.kind);
