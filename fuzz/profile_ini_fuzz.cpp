@@ -1,20 +1,28 @@
 // Any bytes as the profile file: reading must give a number or the default, writing must
-// keep the file readable, and nothing may crash.
+// keep the file readable, and nothing may crash. The file lives in memory, read and written by
+// the game's own profile storage, so a run costs no disk sync.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "runtime/data_files.h"
 #include "runtime/file_storage.h"
-#include "tests/support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // One folder per process: runs side by side must not overwrite each other's file.
-    static const testing_support::TempDir temp;
-    const std::string& dir = temp.path();
-    tr::writeFileAtomically(dir, "TDData.ini",
-                            std::string(reinterpret_cast<const char*>(data), size));
-    tr::IniFileStorage ini(dir);
-    ini.readNumber("TDData.ini", "Statistics", "Stat6", 0);
-    ini.writeNumber("TDData.ini", "Statistics", "Stat6", 42);
-    if (ini.readNumber("TDData.ini", "Statistics", "Stat6", 0) != 42) __builtin_trap();
+    auto files = std::make_shared<tr::MemoryFiles>();
+    files->replace("TDData.ini", std::string(reinterpret_cast<const char*>(data), size));
+    {
+        tr::IniFileStorage ini(files);
+        ini.readNumber("TDData.ini", "Statistics", "Stat6", 0);
+        ini.writeNumber("TDData.ini", "Statistics", "Stat6", 42);
+        if (ini.readNumber("TDData.ini", "Statistics", "Stat6", 0) != 42) __builtin_trap();
+    }
+    // What was written reads back the same at the next start, unless the file was refused.
+    std::string written;
+    if (files->read("TDData.ini", tr::IniFileStorage::kMaxBytes, written) == tr::ReadResult::Ok &&
+        written != std::string(reinterpret_cast<const char*>(data), size)) {
+        tr::IniFileStorage next(files);
+        if (next.readNumber("TDData.ini", "Statistics", "Stat6", 0) != 42) __builtin_trap();
+    }
     return 0;
 }

@@ -1,15 +1,16 @@
 // Any bytes as a runner script: bad lines must end the run with an error, never a crash.
 // Steps are kept short (a fuzzed count could ask for a billion frames) and every input starts
-// from an empty data folder, so a crash found replays from its input alone.
+// from an empty data folder, so a crash found replays from its input alone. Seeds in its corpus
+// reach the achievements screen, a match's end and its summary with huge profile values.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "game/game.h"
+#include "runtime/data_files.h"
 #include "runtime/headless/session.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -44,13 +45,10 @@ std::string bounded(const std::string& script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // One folder per process: runs side by side must not share a profile.
-    static const testing_support::TempDir dir;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path(), ec))
-        std::filesystem::remove_all(e.path(), ec);
+    // A data folder in memory of its own for every input: the game's profile and snapshot
+    // storage over it, without a disk sync per write.
     tr::HeadlessOptions o;
-    o.dataDir = dir.path();
+    o.files = std::make_shared<tr::MemoryFiles>();
     tr::HeadlessSession session(o, game::registerGame);
     std::istringstream in(bounded(std::string(reinterpret_cast<const char*>(data), size)));
     std::ostringstream out, err;

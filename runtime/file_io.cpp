@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace tr {
@@ -63,8 +64,30 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-std::string temporaryPrefix(const std::string& file) {
-    return file + ".tmp";
+// "<pid>-<n>", both in decimal digits.
+bool isPidAndCount(std::string_view s) {
+    auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const size_t dash = s.find('-');
+    return dash != std::string_view::npos && digits(s.substr(0, dash)) &&
+           digits(s.substr(dash + 1));
+}
+
+// "<file>.tmp" and "<file>.tmp-<pid>-<n>": the names earlier versions wrote through.
+bool isLegacyTemporary(const std::string& name, const std::string& file) {
+    const std::string prefix = file + ".tmp";
+    return name == prefix || (name.starts_with(prefix + "-") &&
+                              isPidAndCount(std::string_view(name).substr(prefix.size() + 1)));
+}
+
+constexpr std::string_view kTemporaryMark = ".turret-road-tmp-";
+
+// ".<file>.turret-road-tmp-<pid>-<n>": hidden, and named after the game, so no file of the
+// player's has such a name.
+std::string temporaryName(const std::string& file, unsigned n) {
+    return "." + file + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+           std::to_string(n);
 }
 
 }  // namespace
@@ -145,9 +168,7 @@ bool writeFileAtomically(const std::string& dir, const std::string& file, const 
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = (folder / (temporaryPrefix(target.filename().string()) + "-" +
-                          std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                   .string();
+        temp = (folder / temporaryName(target.filename().string(), counter++)).string();
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return fail(error, "cannot create " + temp);
     }
@@ -169,25 +190,36 @@ bool writeFileAtomically(const std::string& dir, const std::string& file, const 
     return true;
 }
 
-void removeStaleTemporaries(const std::string& dir, const std::string& file) {
-    fs::path target;
-    std::vector<fs::path> folders = {dir.empty() ? fs::path(".") : fs::path(dir)};
-    if (followLinks(joinPath(dir, file), target) && !target.parent_path().empty())
-        folders.push_back(target.parent_path());
-    for (const fs::path& folder : folders) {
-        std::error_code ec;
-        const std::string prefix =
-            temporaryPrefix(folder == folders[0] ? file : target.filename().string());
-        for (const auto& entry : fs::directory_iterator(folder, ec)) {
-            const std::string name = entry.path().filename().string();
-            // The fixed name of older versions, and this version's "<file>.tmp-<pid>-<n>".
-            if (name != prefix && !name.starts_with(prefix + "-")) continue;
-            auto type = entry.symlink_status(ec).type();
-            // A link is removed itself; what it points to is never touched.
-            if (type == fs::file_type::regular || type == fs::file_type::symlink)
-                fs::remove(entry.path(), ec);
-        }
+bool isGameTemporary(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2) return false;
+    return isPidAndCount(std::string_view(name).substr(mark + kTemporaryMark.size()));
+}
+
+namespace {
+
+// Removes the regular files and links of `dir` (never what a link names, never a folder)
+// whose names pass the test.
+template <class Test>
+void removeMatching(const std::string& dir, Test isOurs) {
+    std::error_code ec;
+    for (const auto& entry :
+         fs::directory_iterator(dir.empty() ? fs::path(".") : fs::path(dir), ec)) {
+        if (!isOurs(entry.path().filename().string())) continue;
+        auto type = entry.symlink_status(ec).type();
+        if (type == fs::file_type::regular || type == fs::file_type::symlink)
+            fs::remove(entry.path(), ec);
     }
+}
+
+}  // namespace
+
+void removeGameTemporaries(const std::string& dir) {
+    removeMatching(dir, isGameTemporary);
+}
+
+void removeStaleTemporaries(const std::string& dir, const std::string& file) {
+    removeMatching(dir, [&](const std::string& name) { return isLegacyTemporary(name, file); });
 }
 
 }  // namespace tr

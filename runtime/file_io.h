@@ -13,7 +13,14 @@ namespace tr {
 // and the link stays. False, with `error` set when given, when any step fails.
 bool writeFileAtomically(const std::string& dir, const std::string& file, const std::string& bytes,
                          std::string* error = nullptr);
-// Removes temporary files that a write into dir/file left behind when the game was killed.
+// Whether a file name is one of the temporary names writeFileAtomically makes
+// (".<file>.turret-road-tmp-<pid>-<n>").
+bool isGameTemporary(const std::string& name);
+// Removes from dir (and only there) every temporary file a killed write left behind. Call it
+// only while no other copy of the game can be writing into dir.
+void removeGameTemporaries(const std::string& dir);
+// Removes from dir (and only there) the temporary files of dir/file under the names earlier
+// versions used ("<file>.tmp", "<file>.tmp-<pid>-<n>").
 void removeStaleTemporaries(const std::string& dir, const std::string& file);
 bool readWholeFile(const std::string& path, std::string& out);
 // Whether dir/file, every symbolic link on its way followed, names a place inside dir (the file

@@ -45,12 +45,13 @@ class IniFileStorage::File {
             // Rewriting a file that exists but could not be read would replace everything in
             // it with this one key; keep the file and count the write as failed instead.
             lock.unlock();
-            owner_.reportFailure("could not write " + name_ + " in " + owner_.dir_ +
+            owner_.reportFailure("could not write " + name_ + " in " + owner_.files_->name() +
                                  "; progress is not being saved");
             return;
         }
         doc_.set(section, key, value);
-        if (state_ == State::TooLarge) return;
+        // Kept in memory only: a file the game leaves alone, or a folder another copy holds.
+        if (state_ == State::LeftAlone || !owner_.files_->writable()) return;
         ++changed_;
         if (!writer_.joinable() && !synchronous_) {
             try {
@@ -81,16 +82,23 @@ class IniFileStorage::File {
     }
 
   private:
-    enum class State { NotRead, Readable, Unreadable, TooLarge };
+    // LeftAlone: read as defaults and never rewritten (too large, or in UTF-16).
+    enum class State { NotRead, Readable, Unreadable, LeftAlone };
 
     // Reads the file once; one that could not be read is tried again at the next use.
     void load() {
-        if (state_ == State::Readable || state_ == State::TooLarge) return;
-        if (state_ == State::NotRead) removeStaleTemporaries(owner_.dir_, name_);
+        if (state_ == State::Readable || state_ == State::LeftAlone) return;
+        if (state_ == State::NotRead) owner_.files_->clearLeftovers(name_);
         std::string text;
-        switch (readDataFile(joinPath(owner_.dir_, name_), kMaxBytes, text)) {
+        const std::string where = name_ + " in " + owner_.files_->name();
+        switch (owner_.files_->read(name_, kMaxBytes, text)) {
             case ReadResult::Ok:
             case ReadResult::Missing:
+                if (isUtf16(text)) {
+                    leaveAlone(where +
+                               " is in UTF-16, which the game does not read (save it as UTF-8)");
+                    break;
+                }
                 doc_ = IniDocument(text);
                 state_ = State::Readable;
                 break;
@@ -99,14 +107,26 @@ class IniFileStorage::File {
                 state_ = State::Unreadable;
                 break;
             case ReadResult::TooLarge:
-                doc_ = IniDocument();
-                state_ = State::TooLarge;
-                owner_.reportFailure(name_ + " in " + owner_.dir_ + " is larger than " +
-                                     std::to_string(kMaxBytes >> 20) +
-                                     " MB; playing with default settings, and it is left as it "
-                                     "is");
+                leaveAlone(where + " is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
                 break;
         }
+    }
+
+    // An editor's "Unicode": a byte-order mark of UTF-16, or two characters of plain text
+    // with a zero byte beside each. Read as bytes it would give nothing but defaults, and a
+    // rewrite would destroy it.
+    static bool isUtf16(const std::string& text) {
+        if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+        if (text.size() < 4) return false;
+        auto zero = [&](size_t i) { return text[i] == '\0'; };
+        return (zero(1) && zero(3) && !zero(0) && !zero(2)) ||
+               (zero(0) && zero(2) && !zero(1) && !zero(3));
+    }
+
+    void leaveAlone(const std::string& why) {
+        doc_ = IniDocument();
+        state_ = State::LeftAlone;
+        owner_.reportFailure(why + "; playing with default settings, and it is left as it is");
     }
 
     void writeLoop() {
@@ -126,9 +146,9 @@ class IniFileStorage::File {
 
     void writeOut(const std::string& text) {
         std::string error;
-        if (!writeFileAtomically(owner_.dir_, name_, text, &error))
-            owner_.reportFailure("could not write " + name_ + " in " + owner_.dir_ + " (" + error +
-                                 "); progress is not being saved");
+        if (!owner_.files_->replace(name_, text, &error))
+            owner_.reportFailure("could not write " + name_ + " in " + owner_.files_->name() +
+                                 " (" + error + "); progress is not being saved");
     }
 
     IniFileStorage& owner_;
@@ -143,12 +163,15 @@ class IniFileStorage::File {
     std::thread writer_;
 };
 
-IniFileStorage::IniFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
+IniFileStorage::IniFileStorage(std::string dataDir)
+    : IniFileStorage(std::make_shared<FolderFiles>(std::move(dataDir))) {}
+
+IniFileStorage::IniFileStorage(std::shared_ptr<DataFiles> files) : files_(std::move(files)) {}
 
 IniFileStorage::~IniFileStorage() = default;
 
 IniFileStorage::File& IniFileStorage::open(const std::string& file) {
-    auto& slot = files_[file];
+    auto& slot = open_[file];
     if (!slot) slot = std::make_unique<File>(*this, file);
     return *slot;
 }
@@ -175,12 +198,12 @@ std::vector<IniNumber> IniFileStorage::numbers(const std::string& file) {
 
 std::vector<std::string> IniFileStorage::files() const {
     std::vector<std::string> out;
-    for (const auto& [name, f] : files_) out.push_back(name);
+    for (const auto& [name, f] : open_) out.push_back(name);
     return out;
 }
 
 void IniFileStorage::flush() {
-    for (auto& [name, f] : files_) f->flush();
+    for (auto& [name, f] : open_) f->flush();
 }
 
 void IniFileStorage::reportFailure(const std::string& message) {
@@ -189,13 +212,19 @@ void IniFileStorage::reportFailure(const std::string& message) {
     std::fprintf(stderr, "turret-road: %s\n", message.c_str());
 }
 
+void SnapshotFileStorage::firstUse(const std::string& file) {
+    if (used_.insert(file).second) files_->clearLeftovers(file);
+}
+
 bool SnapshotFileStorage::save(const std::string& file, const std::string& bytes) {
-    return writeFileAtomically(dir_, file, bytes);
+    firstUse(file);
+    return files_->replace(file, bytes);
 }
 
 SnapshotFile SnapshotFileStorage::load(const std::string& file, std::size_t maxBytes) {
+    firstUse(file);
     SnapshotFile out;
-    switch (readDataFile(joinPath(dir_, file), maxBytes, out.bytes)) {
+    switch (files_->read(file, maxBytes, out.bytes)) {
         case ReadResult::Ok:
             out.status = SnapshotFile::Status::Read;
             break;

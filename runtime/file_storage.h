@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "runtime/data_files.h"
 #include "runtime/file_io.h"
 #include "runtime/ini_text.h"
 #include "runtime/platform.h"
@@ -25,7 +27,9 @@ class IniFileStorage : public ProfileStorage {
     // comes near it, and keeping one that big in step would cost frames.
     static constexpr std::size_t kMaxBytes = 1 << 20;
 
+    // The data folder on the disk, or any other data files (memory, for fuzzing).
     explicit IniFileStorage(std::string dataDir);
+    explicit IniFileStorage(std::shared_ptr<DataFiles> files);
     // Writes what is still pending first.
     ~IniFileStorage() override;
     double readNumber(const std::string& file, const std::string& section, const std::string& key,
@@ -35,7 +39,7 @@ class IniFileStorage : public ProfileStorage {
                      double value) override;
     // Returns once every write handed over so far is on the disk (or has failed).
     void flush() override;
-    bool staysInDataFolder(const std::string& file) override { return staysInFolder(dir_, file); }
+    bool staysInDataFolder(const std::string& file) override { return files_->staysInside(file); }
     // Every key of the file with a number, as the game would read it now.
     std::vector<IniNumber> numbers(const std::string& file);
     // The names of the files read or written so far.
@@ -48,19 +52,24 @@ class IniFileStorage : public ProfileStorage {
     File& open(const std::string& file);
     void reportFailure(const std::string& message);
 
-    std::string dir_;
-    std::map<std::string, std::unique_ptr<File>> files_;
+    std::shared_ptr<DataFiles> files_;
+    std::map<std::string, std::unique_ptr<File>> open_;
     std::atomic<bool> failedOnce_{false};
 };
 
 class SnapshotFileStorage : public SnapshotStorage {
   public:
-    explicit SnapshotFileStorage(std::string dataDir) : dir_(std::move(dataDir)) {}
+    explicit SnapshotFileStorage(std::string dataDir)
+        : SnapshotFileStorage(std::make_shared<FolderFiles>(std::move(dataDir))) {}
+    explicit SnapshotFileStorage(std::shared_ptr<DataFiles> files) : files_(std::move(files)) {}
     bool save(const std::string& file, const std::string& bytes) override;
     SnapshotFile load(const std::string& file, std::size_t maxBytes) override;
 
   private:
-    std::string dir_;
+    // The first use of a file name clears what a killed save left under older names.
+    void firstUse(const std::string& file);
+    std::shared_ptr<DataFiles> files_;
+    std::set<std::string> used_;
 };
 
 }  // namespace tr

@@ -19,15 +19,24 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
+// The text without its byte-order marks, and the character that ends its lines: a newline,
+// or a carriage return for a file that has no newline at all (old Macintosh editors).
+std::string_view bodyOf(const std::string& text, char& lineEnd) {
     // Byte-order marks from an editor (some add one at every save) would otherwise hide the
     // first section header; every one of them goes, on reading and so on writing.
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     std::string_view rest(text);
     while (rest.starts_with(kBom)) rest.remove_prefix(kBom.size());
+    lineEnd = rest.find('\n') == std::string_view::npos && rest.find('\r') != std::string_view::npos
+                  ? '\r'
+                  : '\n';
+    return rest;
+}
+
+std::vector<std::string> splitLines(std::string_view rest, char lineEnd) {
     std::vector<std::string> lines;
     while (!rest.empty()) {
-        size_t nl = rest.find('\n');
+        size_t nl = rest.find(lineEnd);
         lines.emplace_back(rest.substr(0, nl));
         rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
     }
@@ -81,8 +90,9 @@ bool parseIniNumber(const std::string& text, double& out) {
     return true;
 }
 
-IniDocument::IniDocument(const std::string& text) : lines_(splitLines(text)) {
-    index();
+IniDocument::IniDocument(const std::string& text) {
+    const std::string_view body = bodyOf(text, lineEnd_);
+    for (std::string& line : splitLines(body, lineEnd_)) add(std::move(line));
 }
 
 std::string IniDocument::slot(const std::string& section, const std::string& key) {
@@ -92,21 +102,28 @@ std::string IniDocument::slot(const std::string& section, const std::string& key
     return s;
 }
 
-void IniDocument::index() {
-    keyLine_.clear();
-    sectionEnd_.clear();
-    std::string current;  // lines before the first header are in the section named ""
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        std::string s = sectionOf(lines_[i]);
-        if (!s.empty()) {
-            current = s;
-            sectionEnd_[current] = i + 1;
-            continue;
-        }
-        std::string k, v;
-        if (keyOf(lines_[i], k, v)) keyLine_.try_emplace(slot(current, k), i);
-        if (!trim(lines_[i]).empty()) sectionEnd_[current] = i + 1;
+void IniDocument::add(std::string line) {
+    std::string s = sectionOf(line);
+    if (!s.empty()) {
+        current_ = s;
+        blocks_.emplace_back();
+        lastBlock_[current_] = blocks_.size() - 1;
     }
+    Block& b = blocks_.back();
+    std::string k, v;
+    if (s.empty() && keyOf(line, k, v))
+        keyLine_.try_emplace(slot(current_, k), Place{blocks_.size() - 1, b.lines.size()});
+    const bool blank = trim(line).empty();
+    b.lines.push_back(std::move(line));
+    if (!blank) {
+        b.end = b.lines.size();
+        // Lines before any header make a section "" once one of them is not blank.
+        if (blocks_.size() == 1) lastBlock_.try_emplace("", 0);
+    }
+}
+
+bool IniDocument::empty() const {
+    return blocks_.size() == 1 && blocks_[0].lines.empty();
 }
 
 void IniDocument::read(std::vector<IniNumber>& keys) const {
@@ -116,54 +133,69 @@ void IniDocument::read(std::vector<IniNumber>& keys) const {
         if (it == keyLine_.end()) continue;
         std::string name, v;
         double out;
-        if (keyOf(lines_[it->second], name, v) && parseIniNumber(v, out)) k.value = out;
+        const std::string& line = blocks_[it->second.block].lines[it->second.line];
+        if (keyOf(line, name, v) && parseIniNumber(v, out)) k.value = out;
     }
 }
 
 void IniDocument::set(const std::string& section, const std::string& key, double value) {
     std::string entry = key + "=" + iniNumber(value);
-    if (auto it = keyLine_.find(slot(section, key)); it != keyLine_.end()) {
-        lines_[it->second] = std::move(entry);
+    const std::string where = slot(section, key);
+    if (auto it = keyLine_.find(where); it != keyLine_.end()) {
+        blocks_[it->second.block].lines[it->second.line] = std::move(entry);
         return;
     }
-    // A new line moves the ones after it: rare (once per key), so the index is simply redone.
-    if (auto end = sectionEnd_.find(section); end != sectionEnd_.end()) {
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end->second), entry);
-    } else {
-        if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
-        lines_.push_back("[" + section + "]");
-        lines_.push_back(entry);
+    if (auto last = lastBlock_.find(section); last != lastBlock_.end()) {
+        Block& b = blocks_[last->second];
+        b.lines.insert(b.lines.begin() + static_cast<std::ptrdiff_t>(b.end), std::move(entry));
+        keyLine_.emplace(where, Place{last->second, b.end});
+        ++b.end;
+        return;
     }
-    index();
+    Block& tail = blocks_.back();
+    if (!tail.lines.empty() && !trim(tail.lines.back()).empty()) tail.lines.emplace_back();
+    Block fresh;
+    fresh.lines = {"[" + section + "]", std::move(entry)};
+    fresh.end = 2;
+    blocks_.push_back(std::move(fresh));
+    lastBlock_[section] = blocks_.size() - 1;
+    keyLine_.emplace(where, Place{blocks_.size() - 1, 1});
 }
 
 std::vector<IniNumber> IniDocument::numbers() const {
     std::vector<IniNumber> out;
     std::string current;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        std::string s = sectionOf(lines_[i]);
-        if (!s.empty()) {
-            current = s;
-            continue;
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+        const std::vector<std::string>& lines = blocks_[b].lines;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string s = sectionOf(lines[i]);
+            if (!s.empty()) {
+                current = s;
+                continue;
+            }
+            std::string k, v;
+            double value;
+            if (!keyOf(lines[i], k, v) || !parseIniNumber(v, value)) continue;
+            auto first = keyLine_.find(slot(current, k));
+            if (first == keyLine_.end() || first->second.block != b || first->second.line != i)
+                continue;
+            out.push_back({current, k, value, value});
         }
-        std::string k, v;
-        double value;
-        if (!keyOf(lines_[i], k, v) || !parseIniNumber(v, value)) continue;
-        auto first = keyLine_.find(slot(current, k));
-        if (first == keyLine_.end() || first->second != i) continue;
-        out.push_back({current, k, value, value});
     }
     return out;
 }
 
 std::string IniDocument::text() const {
     size_t size = 0;
-    for (const auto& l : lines_) size += l.size() + 1;
+    for (const Block& b : blocks_)
+        for (const auto& l : b.lines) size += l.size() + 1;
     std::string out;
     out.reserve(size);
-    for (const auto& l : lines_) {
-        out += l;
-        out += '\n';
+    for (const Block& b : blocks_) {
+        for (const auto& l : b.lines) {
+            out += l;
+            out += lineEnd_;
+        }
     }
     return out;
 }

@@ -19,23 +19,36 @@ class IniDocument {
     // Sets each key's value from the text (the first line for a key wins), or to its fallback.
     void read(std::vector<IniNumber>& keys) const;
     // Sets section/key: the key's line replaced, else added at the end of its section, else a
-    // new section at the end of the text.
+    // new section at the end of the text. Costs the same for the thousandth new key as for
+    // the first.
     void set(const std::string& section, const std::string& key, double value);
-    // The whole text, one newline after each line. Leading byte-order marks are left out, as
-    // they were when it was read.
+    // The whole text, one line end after each line (a newline, or a carriage return for a file
+    // that ended its lines so). Leading byte-order marks are left out, as they were when read.
     std::string text() const;
-    bool empty() const { return lines_.empty(); }
+    bool empty() const;
     // Every key whose (first) value is a number, in the order of the text.
     std::vector<IniNumber> numbers() const;
 
   private:
-    void index();
+    // A section header and the lines under it (the first block: the lines before any header).
+    // A new key goes in after the last line that is not blank, so it moves only the blank
+    // lines after it, and no line an index points at.
+    struct Block {
+        std::vector<std::string> lines;
+        size_t end = 0;  // the place after the last line that is not blank
+    };
+    struct Place {
+        size_t block, line;
+    };
+    void add(std::string line);
     static std::string slot(const std::string& section, const std::string& key);
 
-    std::vector<std::string> lines_;
-    // The first line of each section/key, and for each section the place after its last line.
-    std::unordered_map<std::string, size_t> keyLine_;
-    std::unordered_map<std::string, size_t> sectionEnd_;
+    std::vector<Block> blocks_{1};
+    // The first line of each section/key, and the last block of each section.
+    std::unordered_map<std::string, Place> keyLine_;
+    std::unordered_map<std::string, size_t> lastBlock_;
+    std::string current_;  // the section of the block being read
+    char lineEnd_ = '\n';  // as the file ended its lines
 };
 
 // Sets each key's value from `text` (the first line for a key wins), or to its fallback.

@@ -15,7 +15,12 @@ class RecordingPlatform::Services : public Renderer,
                                     public Journal {
   public:
     Services(const HeadlessOptions& o, EventLog& log, std::deque<bool>& answers)
-        : options_(o), log_(log), answers_(answers), ini_(o.dataDir), snapshots_(o.dataDir) {}
+        : options_(o),
+          log_(log),
+          answers_(answers),
+          files_(o.files ? o.files : std::make_shared<FolderFiles>(o.dataDir)),
+          ini_(files_),
+          snapshots_(files_) {}
 
     // Renderer: the world keeps the draw list; nothing to show.
     double buildSpriteFont(SpriteId, int, int) override { return 1; }
@@ -181,6 +186,7 @@ class RecordingPlatform::Services : public Renderer,
     HeadlessOptions options_;
     EventLog& log_;
     std::deque<bool>& answers_;
+    std::shared_ptr<DataFiles> files_;  // shared by the profile and the snapshots
     IniFileStorage ini_;
     SnapshotFileStorage snapshots_;
 };

@@ -47,6 +47,8 @@ struct HeadlessOptions {
     Os os = Os::Other;
     DeviceClass device = DeviceClass::Other;
     std::string dataDir;
+    // Where the profile and snapshots live instead of dataDir, when set (memory, for fuzzing).
+    std::shared_ptr<DataFiles> files;
 };
 
 class RecordingPlatform : public RunnerHost {

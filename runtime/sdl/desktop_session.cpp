@@ -86,8 +86,9 @@ struct DesktopSession::Parts {
         : renderer(window.renderer(), assets, std::move(rasterAhead)),
           audio(assets + "/sounds/recipes.txt"),
           device(o.os, o.device),
-          profile(data),
-          snapshots(data),
+          files(std::make_shared<FolderFiles>(data)),
+          profile(files),
+          snapshots(files),
           dialogs(window, renderer, audio),
           world(Platform{&renderer, &audio, &device, &ads, &leaderboard, &dialogs, &profile,
                          &snapshots, &journal},
@@ -99,6 +100,7 @@ struct DesktopSession::Parts {
     DesktopAdvertising ads;
     DesktopLeaderboard leaderboard;
     DesktopJournal journal;
+    std::shared_ptr<DataFiles> files;  // the data folder, locked while the game runs
     IniFileStorage profile;
     SnapshotFileStorage snapshots;
     SdlDialogs dialogs;

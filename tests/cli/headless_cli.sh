@@ -51,4 +51,18 @@ fi
 "$game" --headless --data-dir "" </dev/null >/dev/null 2>"$dir/err"
 [ $? -eq 2 ] || fail "--data-dir '' did not exit 2"
 
+# A second copy of the game on a folder in use (here util-linux's flock holds it) says so,
+# plays, and writes nothing into the folder.
+if command -v flock >/dev/null; then
+    mkdir -p "$dir/shared"
+    printf 'profile TDData.ini Settings Sound 0\ndump\n' >"$dir/second.txt"
+    flock "$dir/shared/turret-road.lock" "$game" --headless --data-dir "$dir/shared" \
+        --script "$dir/second.txt" >"$dir/out" 2>"$dir/err"
+    code=$?
+    [ "$code" -eq 0 ] || fail "the second copy exited $code: $(cat "$dir/err")"
+    grep -q "is in use by another copy of the game" "$dir/err" || fail "second copy said: $(cat "$dir/err")"
+    [ ! -e "$dir/shared/TDData.ini" ] || fail "the second copy wrote the profile"
+    grep -q '"frame": 0' "$dir/out" || fail "the second copy did not play"
+fi
+
 echo "headless cli: all checks passed"

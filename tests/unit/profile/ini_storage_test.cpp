@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 
 #include "tests/support/scenario.h"
 #include "tests/support/stderr_capture.h"
@@ -190,12 +191,54 @@ TEST_F(IniStorage, TheDataFolderIsCreatedWhenMissing) {
     nested.writeNumber("TDData.ini", "Settings", "Graphics", 0);
     EXPECT_EQ(nested.readNumber("TDData.ini", "Settings", "Graphics", 1), 0);
     nested.flush();
-    int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/a/b")) {
-        EXPECT_EQ(e.path().filename(), "TDData.ini") << "no temporary file is left";
-        ++files;
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/a/b"))
+        files.insert(e.path().filename());
+    EXPECT_EQ(files, (std::set<std::string>{"TDData.ini", tr::FolderFiles::kLockFile}))
+        << "no temporary file is left";
+}
+
+TEST_F(IniStorage, AFileWithOnlyCarriageReturnsIsReadAndKeepsItsLineEnds) {
+    writeFile("[Settings]\rSound=0\rGraphics=0\r[Statistics]\rStat1=12\r");
+    EXPECT_EQ(read("Settings", "Sound"), 0);
+    EXPECT_EQ(read("Settings", "Graphics"), 0);
+    EXPECT_EQ(read("Statistics", "Stat1"), 12);
+    write("Statistics", "Stat2", 3);
+    EXPECT_EQ(fileText(), "[Settings]\rSound=0\rGraphics=0\r[Statistics]\rStat1=12\rStat2=3\r");
+}
+
+TEST_F(IniStorage, AFileInUtf16IsRefusedWithAMessageAndNeverRewritten) {
+    // Notepad's "Unicode", with its byte-order mark and without, in both byte orders.
+    auto utf16 = [](const std::string& ascii, bool bigEndian, bool mark) {
+        std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (char c : ascii) {
+            if (bigEndian) out += '\0';
+            out += c;
+            if (!bigEndian) out += '\0';
+        }
+        return out;
+    };
+    for (bool bigEndian : {false, true}) {
+        for (bool mark : {true, false}) {
+            SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (mark ? ", marked" : ""));
+            TempDir own;
+            const std::string text = utf16("[Settings]\r\nSound=0\r\n", bigEndian, mark);
+            std::ofstream(own.file("TDData.ini"), std::ios::binary) << text;
+            tr::IniFileStorage storage(own.path());
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(storage.readNumber("TDData.ini", "Settings", "Sound", 1), 1);
+            storage.writeNumber("TDData.ini", "Settings", "Graphics", 0);
+            storage.flush();
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_NE(err.find("is in UTF-16"), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_EQ(storage.readNumber("TDData.ini", "Settings", "Graphics", 1), 0)
+                << "play goes on with the setting in memory";
+            std::string after;
+            tr::readWholeFile(own.file("TDData.ini"), after);
+            EXPECT_TRUE(after == text) << "the file is left as it was";
+        }
     }
-    EXPECT_EQ(files, 1);
 }
 
 TEST(IniNumber, ParsesOnlyWholeNumberTexts) {

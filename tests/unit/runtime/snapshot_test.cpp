@@ -265,7 +265,8 @@ TEST(SnapshotFiles, AFailedSaveLeavesNoTemporaryFileBehind) {
     std::filesystem::create_directories(dir.file("slot/inside"));
     EXPECT_FALSE(storage.save("slot", "bytes"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("slot/inside")));
-    EXPECT_FALSE(std::filesystem::exists(dir.file("slot.tmp")));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_FALSE(tr::isGameTemporary(e.path().filename())) << e.path();
 }
 
 TEST(SnapshotsAcrossBuilds, AKindWithOtherFieldsOrOtherGameWideValuesIsAMismatch) {
