@@ -6,6 +6,7 @@
 #include "aids/aid_layout.h"
 #include "aids/aid_panel.h"
 #include "aids/hotkeys.h"
+#include "aids/pointing.h"
 #include "common/layers.h"
 #include "common/table_order.h"
 #include "runtime/world.h"
@@ -35,9 +36,8 @@ const ChoiceLook& lookOf(const std::string& choiceName) {
     return kChoiceLooks[static_cast<size_t>(game::targetChoiceNamed(choiceName))];
 }
 
-bool hovered(const tr::World& w) {
-    const tr::InputFrame& in = w.input();
-    return !in.anyButtonHeld() && layout::kTargetingBox.contains(in.pointerX, in.pointerY);
+bool hovered(tr::World& w) {
+    return pointsAt(w, layout::kTargetingBox);
 }
 
 }  // namespace
@@ -71,11 +71,17 @@ void TargetingControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
 
 void TargetingControl::drawOver(tr::World& world, tr::Draw& d) {
     game::Turret* t = game::selectedTurret(world, controller_);
-    if (!t || !hovered(world)) return;
+    // A finger on the control is hidden from the game's input, so it is told by the catcher.
+    const tr::InputFrame& in = world.input();
+    const bool fingerOn = touchScreen(world) && press_.holding() &&
+                          layout::kTargetingBox.contains(in.pointerX, in.pointerY);
+    if (!t || !(hovered(world) || fingerOn)) return;
+    const std::optional<tr::Box> shop = shopArea_.find(world);
     drawPanelAbove(
         d, layout::kTargetingBox.centerX(), layout::kTargetingBox.top - 40,
         {{std::string("Aims at: ") + targetChoiceText(t->targeting.c_str()), tr::colors::yellow},
-         {"Click or key T for the next"}});
+         {"Click here or press T for the next choice"}},
+        shop ? &*shop : nullptr);
 }
 
 }  // namespace aids

@@ -3,6 +3,7 @@
 // upgrade and sell buttons (or the T key): nearest, first on the road, strongest, last on the
 // road.
 #include "aids/press_catcher.h"
+#include "aids/touch_shop_area.h"
 #include "match_state/match_controller.h"
 #include "runtime/frame_hooks.h"
 
@@ -17,6 +18,7 @@ class TargetingControl final : public tr::FrameHooks {
   private:
     PressCatcher press_;
     game::ControllerLookup controller_;
+    TouchShopArea shopArea_;
 };
 
 // What a target choice means, for the tooltips ("first on the road").

@@ -75,6 +75,9 @@ TEST(TouchTooltips, NoneCoversTheOpenShop) {
         {"a shop button", "pointer @object88\npress left\nstep 1\n"},
         {"a turret above the shop",
          "create posion_cannon 600 240\nstep 1\npointer 600 240\npress left\nstep 1\n"},
+        {"the aim control",
+         "create posion_cannon 600 240\nstep 1\npointer 600 240\nclick\npointer 479 448\n"
+         "press left\nstep 1\n"},
         {"the sell button",
          "create posion_cannon 600 240\nstep 1\npointer 600 240\nclick\npointer @sell\n"
          "press left\nstep 1\n"},
