@@ -1,6 +1,13 @@
 // The target choice of a selected turret, on a crowd whose first, last and strongest are known.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "runtime/geometry.h"
 #include "tests/scenario/aids/aids_scenario.h"
 
 namespace {
@@ -31,15 +38,45 @@ struct Crowd {
     Json turret() { return *Scenario::firstOf(s.dump(), "piercing_cannon"); }
 };
 
+// A number as the runner reads it back to the same double.
+std::string exactly(double v) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
 TEST(Targeting, EachChoiceAimsAtItsEnemyOfTheCrowd) {
     struct Case {
         const char* choice;
         double Crowd::*expected;
+        // Where the turret stands when its range is cut to exactly its enemy's distance, with
+        // another of the crowd nearer; none: it sees the whole crowd from (300, 200).
+        std::optional<std::pair<double, double>> atRangeFrom;
     } cases[] = {
-        {"first", &Crowd::first}, {"strongest", &Crowd::strongest}, {"last", &Crowd::last}};
+        {"first", &Crowd::first, std::nullopt},
+        {"strongest", &Crowd::strongest, std::nullopt},
+        {"last", &Crowd::last, std::nullopt},
+        {"first", &Crowd::first, std::pair{0.0, 200.0}},
+        {"strongest", &Crowd::strongest, std::pair{300.0, 200.0}},
+        {"last", &Crowd::last, std::pair{300.0, 200.0}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.choice);
+        SCOPED_TRACE(std::string(c.choice) + (c.atRangeFrom ? " at exactly range" : ""));
         Crowd crowd;
+        if (c.atRangeFrom) {
+            const auto [x, y] = *c.atRangeFrom;
+            crowd.s.run("set piercing_cannon.x " + exactly(x) + "\nset piercing_cannon.y " +
+                        exactly(y) + "\n");
+            std::map<double, double> distanceOf;  // by id
+            for (const Json& a : Scenario::entitiesOf(crowd.s.dump(), "android_easy"))
+                distanceOf[a["id"].get<double>()] =
+                    tr::pointDistance(x, y, a["x"].get<double>(), a["y"].get<double>());
+            const double range = distanceOf.at(crowd.*c.expected);
+            ASSERT_TRUE(std::any_of(distanceOf.begin(), distanceOf.end(), [&](const auto& other) {
+                return other.second < range;
+            })) << "another is nearer: only the choice keeps the one at range";
+            crowd.s.run("set piercing_cannon.range " + exactly(range) + "\n");
+        }
         crowd.s.run(std::string("set piercing_cannon.targeting ") + c.choice + "\nstep 1\n");
         Json t = crowd.turret();
         EXPECT_EQ(t["fields"]["target"].get<double>(), crowd.*c.expected);

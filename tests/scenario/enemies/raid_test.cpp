@@ -59,24 +59,31 @@ struct MotionCase {
     double speed;          // road speed for tanks, horizontal speed for aircraft
     double frameAfterTen;  // animation frame ten frames in (-1: its look changes meanwhile)
     const char* engine;
-    int enginePlaysInSixty;  // first one on the first frame, then every interval
+    std::vector<int> engineFrames;  // of the first sixty: the first frame, then every interval
 };
 
 TEST(Raiders, RecordMotionAnimationAndEngine) {
     const MotionCase cases[] = {
-        {kBossTank, 100, 0.85, true, 0.85, 2, "sndTankDrive", 4},
-        {kLargeTank, 400, 0.25, true, 0.25, 2, "sndBossTankDrive", 4},
-        {kAircraft, 15, 0.8, false, 1.8, 0, "sndPlaneFly", 3},
-        {kStealthcraft, 11.5, 1.8, false, 1.8, -1, "sndPlaneFly", 4},
+        {kBossTank, 100, 0.85, true, 0.85, 2, "sndTankDrive", {1, 16, 31, 46}},
+        {kLargeTank, 400, 0.25, true, 0.25, 2, "sndBossTankDrive", {1, 16, 31, 46}},
+        {kAircraft, 15, 0.8, false, 1.8, 0, "sndPlaneFly", {1, 26, 51}},
+        {kStealthcraft, 11.5, 1.8, false, 1.8, -1, "sndPlaneFly", {1, 16, 31, 46}},
     };
     for (const MotionCase& c : cases) {
         SCOPED_TRACE(c.raid.kind);
         Scenario s({.screen = "rm_easy2"});
         s.run(kEasyMatch + create(c.raid));
         s.dump();
-        s.run("step 10");
-        Json first = s.dump();
-        Json r = entityOf(first, c.raid.kind);
+        std::vector<int> engineFrames;
+        Json afterTen;
+        for (int frame = 1; frame <= 60; ++frame) {
+            s.run("step 1");
+            Json d = s.dump();
+            for (int n = plays(d, c.engine); n > 0; --n) engineFrames.push_back(frame);
+            if (frame == 10) afterTen = d;
+        }
+        EXPECT_EQ(engineFrames, c.engineFrames);
+        Json r = entityOf(afterTen, c.raid.kind);
         EXPECT_NEAR(r["fields"]["hp"].get<double>(), c.hp, 1e-9);
         EXPECT_NEAR(r["fields"]["maxhp"].get<double>(), c.hp, 1e-9);
         EXPECT_EQ(r["fields"]["myspeed"].get<double>(), c.myspeed);
@@ -92,8 +99,6 @@ TEST(Raiders, RecordMotionAnimationAndEngine) {
             EXPECT_NEAR(r["x"].get<double>(), c.raid.x + 10 * c.speed, 1e-9);
             EXPECT_EQ(r["y"].get<double>(), c.raid.y) << "a straight line";
         }
-        s.run("step 50");
-        EXPECT_EQ(plays(first, c.engine) + plays(s.dump(), c.engine), c.enginePlaysInSixty);
     }
 }
 

@@ -195,7 +195,8 @@ TEST(ToastStack, TwoToastsOfOneUpdateAreBothReadable) {
             panels.push_back(op["y"].get<double>());
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_NEAR(panels[0], 402, 1e-9);
-    EXPECT_LE(panels[1], 402 - 72) << "clear of the first panel";
+    // A panel's height and a small gap above the first: 78 px.
+    EXPECT_NEAR(panels[1], 402 - 78, 1e-9) << "clear of the first panel";
     std::optional<double> first, second;
     for (const Json& op : Scenario::drawsOf(d, "text")) {
         if (op["text"].get<std::string>() == "Extreme Domination") first = op["y"].get<double>();

@@ -180,13 +180,30 @@ TEST(Placement, DearKindsAreBoughtOnReleaseAndPlacedByALaterRelease) {
 }
 
 TEST(Placement, UltimatronNeedsTheWholeWideSquareClear) {
-    // 40 px beside the road the small square is clear but the 96 px one is not.
-    for (const char* kind : {"ultimatron", "stuning_cannon"}) {
+    // A placed posion cannon at (280, 220) has its hit box from x 267 to 292: the ultimatron's
+    // square, x - 48 to x + 47, reaches its last column from x = 340 and clears it from 341,
+    // while the ultimatron's own hit box (x - 26 to x + 25) stays clear of it at both.
+    const char* kCannon = "create posion_cannon 280 220\n";
+    struct Case {
+        const char* what;
+        const char* kind;
+        double x, y;
+        const char* before;
+        double blocked;
+    } cases[] = {
+        // 40 px beside the road the small square is clear but the 96 px one is not.
+        {"ultimatron beside the road", "ultimatron", 320, 260, "", 1},
+        {"electrocannon beside the road", "stuning_cannon", 320, 260, "", 0},
+        {"square just over the cannon's box", "ultimatron", 340, 220, kCannon, 1},
+        {"square just clear of the cannon's box", "ultimatron", 341, 220, kCannon, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Scenario s({.screen = "rm_easy2"});
-        s.run(std::string("create ") + kind + " 320 260\nset " + kind +
-              ".active 0\npointer 320 260\nstep 2\n");
-        double blocked = field(s.dump(), kind, "coll_path");
-        EXPECT_EQ(blocked, std::string(kind) == "ultimatron" ? 1 : 0) << kind;
+        const std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        s.run(std::string(c.before) + "create " + c.kind + " " + at + "\nset " + c.kind +
+              ".active 0\npointer " + at + "\nstep 2\n");
+        EXPECT_EQ(field(s.dump(), c.kind, "coll_path"), c.blocked);
     }
 }
 
