@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "runtime/field_access.h"
+#include "runtime/number_text.h"
 #include "runtime/random.h"
 
 namespace tr {

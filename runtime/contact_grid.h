@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "runtime/geometry.h"
-#include "runtime/kind.h"
 #include "runtime/types.h"
 
 namespace tr {

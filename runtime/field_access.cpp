@@ -1,24 +1,13 @@
 #include "runtime/field_access.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <unordered_map>
 
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 
 namespace tr {
-
-bool parseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
 
 namespace {
 

@@ -15,7 +15,4 @@ SetResult setFieldByName(Entity& e, const std::string& name, const std::string& 
 // What setFieldByName would answer, without writing anything (a blank entity will do).
 SetResult checkFieldByName(Entity& e, const std::string& name, const std::string& value);
 
-// Parses a whole decimal number as the runner accepts it ("12", "-3.5", "1e3").
-bool parseNumber(const std::string& text, double& out);
-
 }  // namespace tr

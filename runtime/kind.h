@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "runtime/sprites.h"
+#include "runtime/types.h"
 
 namespace tr {
 
 class Entity;
-using KindId = int;
 using FamilyMask = std::uint64_t;
 
 // Which handlers a kind defines; the frame skips the kinds that do not define a phase's handler.

@@ -1,8 +1,10 @@
 #include "runtime/number_text.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tr {
 
@@ -19,6 +21,16 @@ std::string wholeNumberText(double v) {
     int n = std::snprintf(buf, sizeof buf, "%.0f", whole);
     return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 #endif
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 }  // namespace tr

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "runtime/field_access.h"
+#include "runtime/number_text.h"
 
 namespace tr {
 

@@ -10,6 +10,8 @@ namespace tr {
 using EntityId = std::int64_t;
 // The id that stands for "no entity" wherever an entity reference is stored.
 inline constexpr EntityId kNoEntity = -4;
+// Kinds are numbered from 0 in the order they are registered.
+using KindId = int;
 
 // The logical screen every position is measured on; platforms scale it to their window.
 inline constexpr int kScreenWidth = 800;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/field_access.h"
+#include "runtime/number_text.h"
 
 namespace tr {
 

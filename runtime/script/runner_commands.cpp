@@ -6,8 +6,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "runtime/field_access.h"
 #include "runtime/ini_text.h"
+#include "runtime/number_text.h"
 #include "runtime/script/dump.h"
 #include "runtime/script/runner.h"
 
