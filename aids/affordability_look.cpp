@@ -4,7 +4,7 @@
 
 #include "aids/look_styles.h"
 #include "match_state/match_controller.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/upgrade_sell.h"
 

@@ -4,7 +4,7 @@
 // upgrade button also while its turret is at the top level).
 #include "aids/kind_roles.h"
 #include "match_state/match_controller.h"
-#include "runtime/frame_hooks.h"
+#include "runtime/world/frame_hooks.h"
 
 namespace aids {
 

@@ -2,7 +2,7 @@
 // Where the aids draw on a battlefield (800 x 480): clear of the game's own controls, so a
 // press on an aid never lands on an entity.
 #include "common/layout.h"
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 
 namespace aids::layout {
 

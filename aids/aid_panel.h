@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/draw.h"
-#include "runtime/geometry.h"
+#include "runtime/draw/draw.h"
+#include "runtime/space/geometry.h"
 
 namespace aids {
 

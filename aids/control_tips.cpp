@@ -5,7 +5,7 @@
 
 #include "aids/aid_panel.h"
 #include "aids/pointing.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace aids {
 

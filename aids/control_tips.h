@@ -5,8 +5,8 @@
 #include <array>
 
 #include "aids/kind_roles.h"
-#include "runtime/frame_hooks.h"
-#include "runtime/globals.h"
+#include "runtime/world/frame_hooks.h"
+#include "runtime/world/globals.h"
 
 namespace aids {
 

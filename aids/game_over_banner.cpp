@@ -2,7 +2,7 @@
 
 #include "common/layers.h"
 #include "runtime/number_text.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace aids {
 

@@ -3,8 +3,8 @@
 // game's own 30 frames, which run on as ever), a "Game over" banner with the wave reached lies
 // across the battlefield, over the controls and under the HUD, the toasts and the tooltips.
 #include "match_state/match_controller.h"
-#include "runtime/frame_hooks.h"
-#include "runtime/globals.h"
+#include "runtime/world/frame_hooks.h"
+#include "runtime/world/globals.h"
 
 namespace aids {
 

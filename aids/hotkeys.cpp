@@ -3,7 +3,7 @@
 #include "aids/aid_keys.h"
 #include "common/kind_names.h"
 #include "match_state/match_controller.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret.h"
 #include "turrets/upgrade_sell.h"

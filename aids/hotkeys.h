@@ -3,7 +3,7 @@
 // preview then follows the pointer and a click places it), U upgrades and S sells the selected
 // turret, Escape cancels a preview or else drops the selection. Each key does exactly what
 // its control would do, through the control's own code.
-#include "runtime/frame_hooks.h"
+#include "runtime/world/frame_hooks.h"
 
 namespace aids {
 

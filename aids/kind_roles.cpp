@@ -2,7 +2,7 @@
 
 #include "common/kind_names.h"
 #include "profile/toast_stack.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret_kinds.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/kind.h"
+#include "runtime/world/kind.h"
 
 namespace tr {
 class World;

@@ -1,6 +1,6 @@
 #include "aids/load_notice.h"
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace aids {
 

@@ -3,7 +3,7 @@
 // shows "Game loaded" for a moment over the play, asking nothing and stopping nothing (a save
 // already says so in the game's own message; a load that fails says why in its own). The
 // platform draws it apart from the game's frames, so they stay the frames that were saved.
-#include "runtime/frame_hooks.h"
+#include "runtime/world/frame_hooks.h"
 
 namespace aids {
 

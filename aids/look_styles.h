@@ -3,8 +3,8 @@
 // nothing to the frame and take nothing from it.
 #include <cstddef>
 
-#include "runtime/draw.h"
-#include "runtime/geometry.h"
+#include "runtime/draw/draw.h"
+#include "runtime/space/geometry.h"
 
 namespace aids {
 

@@ -7,7 +7,7 @@
 #include "match/difficulty.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/turret_rules.h"
 
 namespace aids {

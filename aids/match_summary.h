@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "match_state/match_controller.h"
-#include "runtime/frame_hooks.h"
-#include "runtime/globals.h"
+#include "runtime/world/frame_hooks.h"
+#include "runtime/world/globals.h"
 
 namespace aids {
 

@@ -11,7 +11,7 @@
 #include "match/controller.h"
 #include "match/wave_rules.h"
 #include "runtime/number_text.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/turret_rules.h"
 
 namespace aids {

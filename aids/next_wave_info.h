@@ -6,7 +6,7 @@
 #include "aids/kind_roles.h"
 #include "aids/touch_shop_area.h"
 #include "match_state/match_controller.h"
-#include "runtime/frame_hooks.h"
+#include "runtime/world/frame_hooks.h"
 
 namespace game {
 class Controller;

@@ -13,7 +13,7 @@
 #include "aids/speed_control.h"
 #include "aids/targeting_control.h"
 #include "aids/tooltips.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace aids {
 

@@ -1,6 +1,6 @@
 #include "aids/pointing.h"
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace aids {
 

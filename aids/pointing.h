@@ -2,7 +2,7 @@
 // Where the player points for an explanation. A mouse points by resting with no button held;
 // a touch screen has no hover, so there a finger held down points, and lifting it ends the
 // explanation (the pointer stays where the finger left, but nothing points any more).
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 
 namespace tr {
 class World;

@@ -2,8 +2,8 @@
 // Keeps a press on an aid's control from reaching the game: the press, the button held after
 // it and its release are taken out of the frames' input, so no entity and no controller sees
 // a click that was meant for the aid.
-#include "runtime/geometry.h"
-#include "runtime/input.h"
+#include "runtime/space/geometry.h"
+#include "runtime/world/input.h"
 
 namespace aids {
 

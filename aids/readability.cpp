@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/screens.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/turret.h"
 
 namespace aids {

@@ -3,7 +3,7 @@
 // damage numbers, the HUD, captions), and a preview that may not be placed shows the no-entry
 // sign over it, whatever its colour.
 #include "aids/kind_roles.h"
-#include "runtime/frame_hooks.h"
+#include "runtime/world/frame_hooks.h"
 
 namespace aids {
 

@@ -8,7 +8,7 @@
 #include "aids/pointing.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace aids {
 

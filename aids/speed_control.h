@@ -6,7 +6,7 @@
 
 #include "aids/press_catcher.h"
 #include "match_state/match_controller.h"
-#include "runtime/frame_hooks.h"
+#include "runtime/world/frame_hooks.h"
 
 namespace aids {
 

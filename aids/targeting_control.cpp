@@ -9,7 +9,7 @@
 #include "aids/pointing.h"
 #include "common/layers.h"
 #include "common/table_order.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/turret.h"
 #include "turrets/upgrade_sell.h"
 

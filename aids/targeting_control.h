@@ -5,7 +5,7 @@
 #include "aids/press_catcher.h"
 #include "aids/touch_shop_area.h"
 #include "match_state/match_controller.h"
-#include "runtime/frame_hooks.h"
+#include "runtime/world/frame_hooks.h"
 
 namespace aids {
 

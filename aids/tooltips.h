@@ -9,8 +9,8 @@
 #include "aids/aid_panel.h"
 #include "aids/touch_shop_area.h"
 #include "match_state/match_controller.h"
-#include "runtime/frame_hooks.h"
-#include "runtime/kind.h"
+#include "runtime/world/frame_hooks.h"
+#include "runtime/world/kind.h"
 
 namespace game {
 class Turret;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/build_controls.h"
 
 namespace aids {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/geometry.h"
-#include "runtime/kind.h"
+#include "runtime/space/geometry.h"
+#include "runtime/world/kind.h"
 
 namespace tr {
 class World;

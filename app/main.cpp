@@ -5,8 +5,8 @@
 
 #include "game/game.h"
 #include "runtime/command_line.h"
-#include "runtime/data_dir.h"
 #include "runtime/headless/session.h"
+#include "runtime/io/data_dir.h"
 #include "runtime/script/script_file.h"
 #if defined(TURRET_HAVE_WEB)
 #include "runtime/sdl/browser_game.h"

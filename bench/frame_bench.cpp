@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/headless/recording_platform.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

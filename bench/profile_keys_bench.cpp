@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/ini_text.h"
+#include "runtime/io/ini_text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "common/game_wide_values.h"
 #include "game/game.h"
-#include "runtime/field_access.h"
 #include "runtime/headless/session.h"
+#include "runtime/world/field_access.h"
 
 namespace {
 

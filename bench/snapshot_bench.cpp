@@ -8,8 +8,8 @@
 #include "common/game_wide_values.h"
 #include "game/game.h"
 #include "runtime/headless/session.h"
-#include "runtime/snapshot.h"
-#include "runtime/snapshot_format.h"
+#include "runtime/save/snapshot.h"
+#include "runtime/save/snapshot_format.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "combat/combat_kinds.h"
 
 #include "common/kind_names.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

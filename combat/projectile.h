@@ -1,6 +1,6 @@
 #pragma once
 // The projectile record that a turret fills right after creating a projectile.
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "combat/combat_kinds.h"
 #include "common/kind_names.h"
 #include "common/layers.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "combat/scenery_layout.h"
 
 #include "combat/combat_kinds.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "common/layers.h"
 #include "effects/floating_number.h"
 #include "enemies/enemy.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The hover flag that buttons and enemies keep: 1 in the frames the pointer is over them.
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

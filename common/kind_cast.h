@@ -1,7 +1,7 @@
 #pragma once
 // dynamic_cast for code that casts the same entities every frame: the class is asked only when
 // the kind differs from the last one cast, since every entity of a kind is of the same class.
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <ranges>
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "effects/effects_kinds.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

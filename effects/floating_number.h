@@ -1,7 +1,7 @@
 #pragma once
 // Damage and poison numbers: they rise from the hit and fade out.
-#include "runtime/entity.h"
-#include "runtime/world.h"
+#include "runtime/world/entity.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

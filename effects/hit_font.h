@@ -1,6 +1,6 @@
 #pragma once
 // Which font a damage number is drawn in: bigger hits get bigger type.
-#include "runtime/draw.h"
+#include "runtime/draw/draw.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "common/kind_names.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The wrecks enemies leave behind.
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

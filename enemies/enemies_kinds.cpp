@@ -2,7 +2,7 @@
 #include "enemies/android.h"
 #include "enemies/debris.h"
 #include "enemies/raid.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

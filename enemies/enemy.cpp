@@ -7,7 +7,7 @@
 
 #include "common/game_wide_values.h"
 #include "match_state/match_controller.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The enemy record every enemy kind carries, and what all enemies share: hover, health bar,
 // status effects, poison ticks and the death in the enemy's next update.
 #include "common/hoverable.h"
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "enemies/kill_achievement.h"
 #include "match_state/match_controller.h"
 #include "profile/profile.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The achievement an enemy kind grants at its first kill (the raid kinds' Ach1 and Ach2).
 #include "enemies/enemy.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

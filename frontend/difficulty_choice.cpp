@@ -1,6 +1,6 @@
 #include "frontend/difficulty_choice.h"
 
-#include "runtime/globals.h"
+#include "runtime/world/globals.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "frontend/title.h"
 #include "frontend/title_layout.h"
 #include "frontend/toggles.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

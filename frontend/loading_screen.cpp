@@ -4,7 +4,7 @@
 #include "frontend/difficulty_choice.h"
 #include "frontend/title_layout.h"
 #include "frontend/toggles.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen `rm_loading`: "Loading", and a Start button that opens the battlefield of
 // the chosen difficulty.
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

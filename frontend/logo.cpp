@@ -1,6 +1,6 @@
 #include "frontend/logo.h"
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

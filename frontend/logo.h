@@ -1,5 +1,5 @@
 #pragma once
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

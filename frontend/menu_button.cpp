@@ -6,7 +6,7 @@
 #include "frontend/difficulty_choice.h"
 #include "match/game_scripts.h"
 #include "profile/achievements_screen.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

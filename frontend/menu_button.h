@@ -4,7 +4,7 @@
 #include <span>
 
 #include "match/difficulty.h"
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "common/sound_volumes.h"
 #include "frontend/title_layout.h"
 #include "profile/profile.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "common/sound_volumes.h"
 #include "frontend/loading_screen.h"
 #include "profile/profile.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sound and graphics toggles: one class, a row of differences per setting.
-#include "runtime/entity.h"
-#include "runtime/globals.h"
+#include "runtime/world/entity.h"
+#include "runtime/world/globals.h"
 
 namespace game {
 

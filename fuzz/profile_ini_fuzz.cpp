@@ -6,7 +6,7 @@
 #include <string>
 
 #include "runtime/data_files.h"
-#include "runtime/file_storage.h"
+#include "runtime/io/file_storage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto files = std::make_shared<tr::MemoryFiles>();

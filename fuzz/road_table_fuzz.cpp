@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "runtime/road.h"
+#include "runtime/world/road.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tr::Roads roads;

@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 #include "runtime/headless/session.h"
-#include "runtime/snapshot_format.h"
+#include "runtime/save/snapshot_format.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tr::SpriteManifest manifest;

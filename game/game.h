@@ -1,6 +1,6 @@
 #pragma once
 // The whole game as the runtime sees it: kinds, families, roads, screens, game-wide values.
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "common/layout.h"
 #include "match/controller.h"
 #include "match/difficulty.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

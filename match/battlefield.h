@@ -3,8 +3,8 @@
 // invisible markers that keep turrets off the road, and the next-wave button.
 #include <vector>
 
-#include "runtime/road.h"
-#include "runtime/screen.h"
+#include "runtime/world/road.h"
+#include "runtime/world/screen.h"
 
 namespace tr {
 class World;

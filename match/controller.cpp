@@ -7,7 +7,7 @@
 #include "common/layout.h"
 #include "common/sound_volumes.h"
 #include "match/game_scripts.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

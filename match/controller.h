@@ -8,8 +8,8 @@
 #include "match/wave_rules.h"
 #include "match_state/match_controller.h"
 #include "profile/achievement_rules.h"
-#include "runtime/globals.h"
-#include "runtime/kind.h"
+#include "runtime/world/globals.h"
+#include "runtime/world/kind.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "match/controller.h"
 #include "runtime/number_text.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "match/game_scripts.h"
 #include "profile/achievement_rules.h"
 #include "profile/profile.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/turret.h"
 
 namespace game {

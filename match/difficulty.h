@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "match/wave_rules.h"
-#include "runtime/road.h"
+#include "runtime/world/road.h"
 
 namespace tr {
 class World;

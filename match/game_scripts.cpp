@@ -1,7 +1,7 @@
 #include "match/game_scripts.h"
 
 #include "match/difficulty.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

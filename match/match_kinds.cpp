@@ -2,7 +2,7 @@
 #include "match/battlefield.h"
 #include "match/match_menu.h"
 #include "match/next_wave_button.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "common/hoverable.h"
 #include "common/layout.h"
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace tr {
 class World;

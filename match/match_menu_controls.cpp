@@ -1,6 +1,6 @@
 #include "match/match_menu.h"
-#include "runtime/snapshot.h"
-#include "runtime/world.h"
+#include "runtime/save/snapshot.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

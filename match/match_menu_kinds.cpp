@@ -6,7 +6,7 @@
 #include "match/difficulty.h"
 #include "match/match_menu.h"
 #include "profile/profile.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

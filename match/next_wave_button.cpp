@@ -3,7 +3,7 @@
 #include "common/game_wide_values.h"
 #include "common/kind_names.h"
 #include "common/layers.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The on-screen button that asks for the next wave; the controller's update consumes the ask.
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "common/game_wide_values.h"
 #include "match/difficulty.h"
 #include "match/match_menu.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "match_state/match_controller.h"
 
 #include "common/kind_names.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 // The match controller's record, as every other part of the game reaches it through the
 // family name `controller`.
 #include "common/kind_cast.h"
-#include "runtime/entity.h"
-#include "runtime/kind.h"
-#include "runtime/road.h"
+#include "runtime/world/entity.h"
+#include "runtime/world/kind.h"
+#include "runtime/world/road.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "profile/achievements.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game::profile {
 

@@ -6,7 +6,7 @@
 #include "common/game_wide_values.h"
 #include "common/layers.h"
 #include "runtime/number_text.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game::profile {
 

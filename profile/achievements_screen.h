@@ -1,7 +1,7 @@
 #pragma once
 // The achievements and statistics screen, opened over the title menu: a controller that draws
 // every text and star, and two panels behind them that close the screen when touched.
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace tr {
 class Globals;

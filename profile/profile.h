@@ -1,6 +1,6 @@
 #pragma once
 // The profile file "TDData.ini" and its game-wide mirrors.
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game::profile {
 

@@ -3,7 +3,7 @@
 #include "profile/achievements_screen.h"
 #include "profile/profile.h"
 #include "profile/toast.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "common/layers.h"
 #include "profile/achievement_rules.h"
 #include "profile/toast_stack.h"
-#include "runtime/geometry.h"
-#include "runtime/world.h"
+#include "runtime/space/geometry.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // star, chimes and lights its star, rests, and slides away. One class for the eleven kinds,
 // which differ only in their title; and the star burst `objStarAnim`.
 #include "profile/achievements.h"
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Toasts granted together share one place; each later one is drawn a panel higher, so every
 // title can be read. Only the drawing moves: positions, timing and sound stay as they are.
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace game::toast_stack {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "runtime/file_io.h"
+#include "runtime/io/file_io.h"
 
 namespace tr {
 

@@ -4,7 +4,7 @@
 #include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
 

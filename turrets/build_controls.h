@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/hoverable.h"
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 #include "turrets/turret_kinds.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "turrets/target_choice.h"
 
 #include "enemies/enemy.h"
-#include "runtime/geometry.h"
-#include "runtime/world.h"
+#include "runtime/space/geometry.h"
+#include "runtime/world/world.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "runtime/kind.h"
+#include "runtime/world/kind.h"
 
 namespace tr {
 class Entity;

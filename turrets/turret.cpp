@@ -6,8 +6,8 @@
 #include "combat/projectile.h"
 #include "common/kind_names.h"
 #include "match_state/match_controller.h"
-#include "runtime/geometry.h"
-#include "runtime/world.h"
+#include "runtime/space/geometry.h"
+#include "runtime/world/world.h"
 #include "turrets/turret_rules.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // A turret of any of the six kinds: a preview that follows the pointer until it is placed or
 // cancelled, then a placed turret that keeps a target in range and fires at where it will be.
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 #include "turrets/target_choice.h"
 #include "turrets/turret_kinds.h"
 #include "turrets/turret_rules.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "common/layers.h"
 #include "common/layout.h"
 #include "common/screens.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret.h"
 #include "turrets/upgrade_sell.h"

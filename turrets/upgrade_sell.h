@@ -2,7 +2,7 @@
 // The two controls that act on the selected turret: upgrade it one level, or sell it.
 #include "common/hoverable.h"
 #include "match_state/match_controller.h"
-#include "runtime/entity.h"
+#include "runtime/world/entity.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "runtime/field_access.h"
+#include "runtime/world/field_access.h"
 #include "turrets/turret.h"
 
 namespace bench_support {

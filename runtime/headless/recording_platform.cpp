@@ -1,6 +1,6 @@
 #include "runtime/headless/recording_platform.h"
 
-#include "runtime/json.h"
+#include "runtime/io/json.h"
 
 namespace tr {
 

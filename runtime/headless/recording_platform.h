@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/file_storage.h"
-#include "runtime/platform.h"
+#include "runtime/io/file_storage.h"
+#include "runtime/io/platform.h"
 #include "runtime/script/runner.h"
 
 namespace tr {

@@ -6,7 +6,7 @@
 
 #include "runtime/headless/recording_platform.h"
 #include "runtime/script/runner.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace tr {
 

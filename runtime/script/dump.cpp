@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "runtime/json.h"
-#include "runtime/state_hash.h"
+#include "runtime/io/json.h"
+#include "runtime/save/state_hash.h"
 
 namespace tr {
 

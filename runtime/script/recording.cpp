@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "runtime/ini_text.h"
-#include "runtime/json.h"
+#include "runtime/io/ini_text.h"
+#include "runtime/io/json.h"
 
 namespace tr {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/input.h"
-#include "runtime/platform.h"
+#include "runtime/io/platform.h"
+#include "runtime/world/input.h"
 
 namespace tr {
 

@@ -7,8 +7,8 @@
 #include <streambuf>
 #include <string>
 
-#include "runtime/field_access.h"
 #include "runtime/number_text.h"
+#include "runtime/world/field_access.h"
 
 namespace tr {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "runtime/ini_text.h"
+#include "runtime/io/ini_text.h"
 #include "runtime/number_text.h"
 #include "runtime/script/dump.h"
 #include "runtime/script/runner.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace tr::sdl {
 

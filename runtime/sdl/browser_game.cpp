@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "runtime/display/frame_pacer.h"
-#include "runtime/paced_frames.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/desktop_services.h"
 #include "runtime/sdl/desktop_window.h"
@@ -19,6 +18,7 @@
 #include "runtime/web/page.h"
 #include "runtime/web/saved_folder.h"
 #include "runtime/web/state_hook.h"
+#include "runtime/world/paced_frames.h"
 
 namespace tr::sdl {
 

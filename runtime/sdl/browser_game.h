@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "runtime/command_line.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace tr::sdl {
 

@@ -4,7 +4,7 @@
 
 #include "runtime/command_line.h"
 #include "runtime/sdl/bench_sprites.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace tr::sdl {
 

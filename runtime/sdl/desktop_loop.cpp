@@ -4,10 +4,10 @@
 
 #include "runtime/display/frame_pacer.h"
 #include "runtime/display/screen_fit.h"
-#include "runtime/paced_frames.h"
+#include "runtime/save/state_hash.h"
 #include "runtime/script/recording.h"
 #include "runtime/sdl/screenshot.h"
-#include "runtime/state_hash.h"
+#include "runtime/world/paced_frames.h"
 
 namespace tr::sdl {
 

@@ -2,7 +2,7 @@
 // The services that only phones have, in their desktop form: what the game does on "any other
 // system". Advertising events and banners do nothing; the leaderboard signs in to nothing,
 // posts nowhere and showing it opens nothing, without failing.
-#include "runtime/platform.h"
+#include "runtime/io/platform.h"
 
 namespace tr::sdl {
 

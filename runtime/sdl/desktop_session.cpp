@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "runtime/display/screen_fit.h"
-#include "runtime/file_storage.h"
+#include "runtime/io/file_storage.h"
 #include "runtime/script/recording.h"
 #include "runtime/script/runner.h"
 #include "runtime/script/script_file.h"

@@ -9,7 +9,7 @@
 
 #include <deque>
 
-#include "runtime/input.h"
+#include "runtime/world/input.h"
 
 namespace tr::sdl {
 

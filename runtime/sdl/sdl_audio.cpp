@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/file_storage.h"
+#include "runtime/io/file_storage.h"
 
 namespace tr::sdl {
 

@@ -13,7 +13,7 @@
 
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/synth.h"
-#include "runtime/platform.h"
+#include "runtime/io/platform.h"
 
 namespace tr::sdl {
 

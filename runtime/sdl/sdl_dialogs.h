@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "runtime/geometry.h"
-#include "runtime/platform.h"
+#include "runtime/io/platform.h"
 #include "runtime/sdl/desktop_window.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_renderer.h"
+#include "runtime/space/geometry.h"
 
 namespace tr::sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/display/screen_fit.h"
-#include "runtime/platform.h"
+#include "runtime/io/platform.h"
 #include "runtime/sdl/sprite_textures.h"
 #include "runtime/sdl/text_renderer.h"
 

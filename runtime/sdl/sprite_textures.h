@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/draw/sprites.h"
 #include "runtime/sdl/sprite_font.h"
 #include "runtime/sdl/svg_rasterizer.h"
-#include "runtime/sprites.h"
 
 namespace tr::sdl {
 

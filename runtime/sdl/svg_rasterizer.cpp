@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numeric>
 
-#include "runtime/file_io.h"
+#include "runtime/io/file_io.h"
 
 namespace tr::sdl {
 

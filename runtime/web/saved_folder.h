@@ -5,8 +5,8 @@
 // loop copies it out to the browser's storage at the end of the frame.
 #include <string>
 
-#include "runtime/file_storage.h"
-#include "runtime/platform.h"
+#include "runtime/io/file_storage.h"
+#include "runtime/io/platform.h"
 
 namespace tr::web {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lets the page read the running game's state as the runner's JSON dump, for tests in a real
 // browser and for a look from the browser's console: turretRoad.dump() in web/shell.js.
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace tr::web {
 

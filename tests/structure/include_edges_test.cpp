@@ -1,14 +1,15 @@
 // Every #include of the product code against one table of allowed edges between folders: the
-// runtime below everything, SDL only in the desktop platform, the game's folders in one order.
+// engine's folders below everything, SDL only in the desktop platform, the game's folders in
+// one order; the table is the build's own list of folders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,37 +17,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's folders, lowest first: each may include itself and the folders before it. The
-// build links them in the same order (the top-level CMakeLists.txt).
-const std::vector<std::string> kGameFolders = {
-    "common",  "profile", "match_state", "effects", "enemies", "combat",
-    "turrets", "match",   "frontend",    "aids",    "game",
+// The folders of the product code in their order, each with the folders it builds on, as the
+// build reads them (cmake/folders.txt).
+struct Folder {
+    std::string name;
+    std::vector<std::string> buildsOn;
 };
 
-// The engine's folders, which know no platform and no game.
-const std::set<std::string> kRuntimeCore = {"runtime", "runtime/script", "runtime/audio",
-                                            "runtime/display"};
-
-std::set<std::string> coreAnd(std::initializer_list<std::string> more) {
-    std::set<std::string> s = kRuntimeCore;
-    s.insert(more);
-    return s;
+std::vector<Folder> folderOrder(const fs::path& list) {
+    std::ifstream in(list);
+    std::vector<Folder> folders;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        Folder f;
+        if (!(words >> f.name) || f.name.starts_with("#")) continue;
+        for (std::string w; words >> w;) f.buildsOn.push_back(w);
+        folders.push_back(std::move(f));
+    }
+    return folders;
 }
 
-// Folder -> the folders its files may include. The one table the whole tree is checked against.
+const std::vector<Folder>& theOrder() {
+    static const std::vector<Folder> order =
+        folderOrder(fs::path(TURRET_SOURCE_DIR) / "cmake" / "folders.txt");
+    return order;
+}
+
+// Folder -> the folders its files may include: itself, what it builds on and what those may
+// include. A folder builds only on folders before it.
 std::map<std::string, std::set<std::string>> allowedEdges() {
-    std::map<std::string, std::set<std::string>> edges = {
-        {"runtime/headless", coreAnd({"runtime/headless"})},
-        // The browser build's loop (runtime/sdl/browser_game.cpp) runs inside the page's glue.
-        {"runtime/sdl", coreAnd({"runtime/sdl", "runtime/web"})},
-        {"runtime/web", coreAnd({"runtime/web"})},
-        {"app", coreAnd({"runtime/headless", "runtime/sdl", "game", "app"})},
-    };
-    for (const std::string& core : kRuntimeCore) edges[core] = kRuntimeCore;
-    std::set<std::string> below = kRuntimeCore;
-    for (const std::string& folder : kGameFolders) {
-        below.insert(folder);
-        edges[folder] = below;
+    std::map<std::string, std::set<std::string>> edges;
+    for (const Folder& f : theOrder()) {
+        std::set<std::string>& mine = edges[f.name];
+        mine.insert(f.name);
+        for (const std::string& below : f.buildsOn) {
+            auto it = edges.find(below);
+            if (it != edges.end()) mine.insert(it->second.begin(), it->second.end());
+        }
     }
     return edges;
 }
@@ -116,9 +124,15 @@ TEST(IncludeEdges, TheWholeTreeKeepsTheTable) {
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 
-TEST(IncludeEdges, EveryGameFolderOfTheTreeIsInTheOrder) {
-    for (const std::string& folder : kGameFolders)
-        EXPECT_TRUE(fs::is_directory(fs::path(TURRET_SOURCE_DIR) / folder)) << folder;
+TEST(IncludeEdges, TheOrderNamesFoldersOfTheTreeEachAfterWhatItBuildsOn) {
+    ASSERT_FALSE(theOrder().empty());
+    std::set<std::string> before;
+    for (const Folder& f : theOrder()) {
+        EXPECT_TRUE(fs::is_directory(fs::path(TURRET_SOURCE_DIR) / f.name)) << f.name;
+        for (const std::string& below : f.buildsOn)
+            EXPECT_TRUE(before.count(below)) << f.name << " builds on " << below;
+        EXPECT_TRUE(before.insert(f.name).second) << f.name << " twice";
+    }
 }
 
 // A small tree with one fault of each kind, so the check is known to see them.
@@ -144,13 +158,14 @@ class IncludeEdgesFixture : public ::testing::Test {
 TEST_F(IncludeEdgesFixture, FlagsEveryKindOfFaultAndNothingElse) {
     write("enemies/ok.cpp",
           "#include \"enemies/enemy.h\"\n#include \"effects/floating_number.h\"\n"
-          "#include \"runtime/world.h\"\n#include <vector>\n");
+          "#include \"runtime/world/world.h\"\n#include <vector>\n");
     write("enemies/climbs.cpp", "#include \"combat/shot_kinds.h\"\n");
     write("match/sdl.cpp", "#include <SDL.h>\n");
     write("runtime/core.cpp", "  #  include \"runtime/headless/runner.h\"\n");
     write("runtime/upward.h", "#include \"game/game.h\"\n");
-    write("runtime/sdl/window.cpp", "#include <SDL.h>\n#include \"runtime/world.h\"\n");
-    write("newfolder/x.cpp", "#include \"runtime/world.h\"\n");
+    write("runtime/sdl/window.cpp", "#include <SDL.h>\n#include \"runtime/world/world.h\"\n");
+    write("runtime/draw/climbs.h", "#include \"runtime/world/world.h\"\n");
+    write("newfolder/x.cpp", "#include \"runtime/world/world.h\"\n");
     write("tests/anything.cpp", "#include <SDL.h>\n#include \"game/game.h\"\n");
 
     const std::vector<std::string> expected = {
@@ -158,6 +173,7 @@ TEST_F(IncludeEdgesFixture, FlagsEveryKindOfFaultAndNothingElse) {
         "match/sdl.cpp:1: SDL outside runtime/sdl",
         "newfolder/x.cpp: folder 'newfolder' is not in the table",
         "runtime/core.cpp:1: 'runtime' may not include 'runtime/headless/runner.h'",
+        "runtime/draw/climbs.h:1: 'runtime/draw' may not include 'runtime/world/world.h'",
         "runtime/upward.h:1: 'runtime' may not include 'game/game.h'",
     };
     EXPECT_EQ(violations(root), expected) << joined(violations(root));

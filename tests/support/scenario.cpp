@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/game.h"
-#include "runtime/snapshot_format.h"
+#include "runtime/save/snapshot_format.h"
 
 namespace testing_support {
 

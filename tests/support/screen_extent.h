@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/road.h"
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
+#include "runtime/world/road.h"
 
 namespace testing_support {
 

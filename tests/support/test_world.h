@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/headless/recording_platform.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 #include "tests/support/scenario.h"
 
 namespace testing_support {

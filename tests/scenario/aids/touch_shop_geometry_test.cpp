@@ -2,7 +2,7 @@
 // drawn: checked from the sprite manifest and where the shop stands.
 #include <gtest/gtest.h>
 
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
 #include "tests/scenario/aids/aids_scenario.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/layout.h"
 #include "match/difficulty.h"
-#include "runtime/road.h"
+#include "runtime/world/road.h"
 #include "tests/scenario/frontend/menu_scenario.h"
 #include "tests/support/screen_extent.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <regex>
 
-#include "runtime/file_io.h"
-#include "runtime/snapshot_format.h"
+#include "runtime/io/file_io.h"
+#include "runtime/save/snapshot_format.h"
 #include "tests/scenario/match/match_scenario.h"
 #include "tests/support/case_names.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/file_storage.h"
+#include "runtime/io/file_storage.h"
 #include "tests/support/scenario.h"
 
 using testing_support::Json;

@@ -8,8 +8,8 @@
 
 #include "game/game.h"
 #include "runtime/headless/session.h"
+#include "runtime/save/state_hash.h"
 #include "runtime/script/recording.h"
-#include "runtime/state_hash.h"
 #include "tests/support/json.h"
 #include "tests/support/temp_folder.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "game/game.h"
-#include "runtime/file_io.h"
+#include "runtime/io/file_io.h"
 #include "runtime/script/recording.h"
 #include "tests/support/scenario.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 #include "tests/scenario/turrets/turret_scenario.h"
 
 namespace {

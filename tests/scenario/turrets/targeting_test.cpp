@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 #include "tests/scenario/turrets/turret_scenario.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "aids/speed_control.h"
 #include "game/game.h"
 #include "runtime/headless/session.h"
-#include "runtime/paced_frames.h"
 #include "runtime/script/dump.h"
+#include "runtime/world/paced_frames.h"
 #include "tests/support/json.h"
 #include "tests/support/scenario.h"
 

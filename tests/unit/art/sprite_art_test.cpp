@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
 
 namespace {
 

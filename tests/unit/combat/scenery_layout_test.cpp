@@ -9,8 +9,8 @@
 #include <string>
 
 #include "combat/scenery_layout.h"
-#include "runtime/road.h"
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
+#include "runtime/world/road.h"
 #include "tests/support/screen_extent.h"
 
 namespace {

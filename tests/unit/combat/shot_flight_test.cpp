@@ -7,7 +7,7 @@
 #include <string>
 
 #include "combat/shot_kinds.h"
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
 
 namespace {
 

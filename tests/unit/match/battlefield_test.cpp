@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "match/difficulty.h"
-#include "runtime/geometry.h"
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
+#include "runtime/space/geometry.h"
 
 namespace {
 

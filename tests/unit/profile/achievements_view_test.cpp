@@ -3,7 +3,7 @@
 
 #include "common/game_wide_values.h"
 #include "profile/achievements_screen.h"
-#include "runtime/globals.h"
+#include "runtime/world/globals.h"
 
 namespace {
 

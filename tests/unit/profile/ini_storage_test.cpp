@@ -1,5 +1,5 @@
 // The profile's INI file: what it reads from files of every shape, and what a write keeps.
-#include "runtime/file_storage.h"
+#include "runtime/io/file_storage.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "runtime/file_storage.h"
+#include "runtime/io/file_storage.h"
 #include "tests/support/stderr_capture.h"
 #include "tests/support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/contact_grid.h"
+#include "runtime/space/contact_grid.h"
 #include "tests/support/case_names.h"
 
 namespace {

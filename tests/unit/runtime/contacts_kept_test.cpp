@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/snapshot_format.h"
+#include "runtime/save/snapshot_format.h"
 #include "tests/support/case_names.h"
 #include "tests/support/test_world.h"
 

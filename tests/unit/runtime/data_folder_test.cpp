@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "runtime/data_files.h"
-#include "runtime/file_storage.h"
+#include "runtime/io/file_storage.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

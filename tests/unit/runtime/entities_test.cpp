@@ -2,7 +2,7 @@
 // a kind or family name reads the first entity and writes every one.
 #include <gtest/gtest.h>
 
-#include "runtime/field_access.h"
+#include "runtime/world/field_access.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "runtime/draw.h"
+#include "runtime/draw/draw.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "runtime/globals.h"
+#include "runtime/world/globals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "runtime/road.h"
+#include "runtime/world/road.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/file_storage.h"
-#include "runtime/snapshot.h"
-#include "runtime/snapshot_format.h"
+#include "runtime/io/file_storage.h"
+#include "runtime/save/snapshot.h"
+#include "runtime/save/snapshot_format.h"
 #include "tests/support/test_world.h"
 
 namespace {

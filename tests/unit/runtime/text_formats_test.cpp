@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "runtime/road.h"
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
+#include "runtime/world/road.h"
 
 namespace {
 

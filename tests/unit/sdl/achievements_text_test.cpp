@@ -8,8 +8,8 @@
 
 #include "common/game_wide_values.h"
 #include "profile/achievements_screen.h"
-#include "runtime/globals.h"
 #include "runtime/sdl/font_table.h"
+#include "runtime/world/globals.h"
 
 namespace tr::sdl {
 namespace {

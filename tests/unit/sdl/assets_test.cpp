@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "runtime/audio/synth.h"
-#include "runtime/file_storage.h"
+#include "runtime/draw/sprites.h"
+#include "runtime/io/file_storage.h"
 #include "runtime/sdl/font_table.h"
-#include "runtime/sprites.h"
 
 namespace tr::sdl {
 namespace {

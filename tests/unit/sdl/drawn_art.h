@@ -10,10 +10,10 @@
 #include <map>
 #include <string>
 
+#include "runtime/draw/sprites.h"
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/font_table.h"
 #include "runtime/sdl/svg_rasterizer.h"
-#include "runtime/sprites.h"
 
 namespace tr::sdl {
 

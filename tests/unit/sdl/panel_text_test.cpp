@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "profile/achievements.h"
-#include "runtime/sprites.h"
+#include "runtime/draw/sprites.h"
 #include "tests/support/scenario.h"
 #include "tests/unit/sdl/drawn_art.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 #include "turrets/turret_kinds.h"
 #include "turrets/turret_rules.h"
 

@@ -1,0 +1,423 @@
+#pragma once
+// The world: the entities of the current screen, the game-wide values, the services, and the
+// frame that runs every handler in its fixed order.
+#include <array>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/draw/draw.h"
+#include "runtime/io/platform.h"
+#include "runtime/random.h"
+#include "runtime/space/contact_grid.h"
+#include "runtime/space/contact_memo.h"
+#include "runtime/world/entity.h"
+#include "runtime/world/frame_hooks.h"
+#include "runtime/world/globals.h"
+#include "runtime/world/input.h"
+#include "runtime/world/kind.h"
+#include "runtime/world/road.h"
+#include "runtime/world/screen.h"
+#include "runtime/world/spatial_grid.h"
+
+namespace tr {
+
+// How a kind is declared: its families, default sprite, draw layer and contact targets.
+struct KindSetup {
+    std::vector<std::string> families;
+    std::string sprite;
+    int layer = 0;
+    // Kind or family names whose contact the kind handles (resolved once all kinds exist).
+    std::vector<std::string> contacts;
+};
+
+class World {
+  public:
+    World(Platform platform, std::uint64_t seed);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- Declaring the game (before start()).
+    // Declares a kind made by `make`; which handlers it defines is read from the class T.
+    template <class T>
+    KindId defineKind(const std::string& name, KindSetup setup,
+                      std::function<std::unique_ptr<Entity>()> make = nullptr);
+    FamilyMask defineFamily(const std::string& name) { return kinds_.family(name); }
+    KindRegistry& kinds() { return kinds_; }
+    const KindRegistry& kinds() const { return kinds_; }
+    Roads& roads() { return roads_; }
+    Screens& screens() { return screens_; }
+    Globals& globals() { return globals_; }
+    const Globals& globals() const { return globals_; }
+    // The screen the game starts at, and starts again at after a restart.
+    void setFirstScreen(std::string name) { firstScreen_ = std::move(name); }
+    // A profile file the game keeps in the data folder: the only files a script may write into.
+    void declareProfileFile(std::string name) { profileFiles_.push_back(std::move(name)); }
+    const std::vector<std::string>& profileFiles() const { return profileFiles_; }
+    // Resolves contact names and opens the first screen (its start-up runs now).
+    void start();
+
+    // --- Services.
+    const Platform& platform() const { return platform_; }
+    Audio& audio() { return *platform_.audio; }
+    Renderer& renderer() { return *platform_.renderer; }
+    Device& device() { return *platform_.device; }
+    Advertising& ads() { return *platform_.ads; }
+    Leaderboard& leaderboard() { return *platform_.leaderboard; }
+    Dialogs& dialogs() { return *platform_.dialogs; }
+    ProfileStorage& profile() { return *platform_.profile; }
+    SnapshotStorage& snapshots() { return *platform_.snapshots; }
+    Random& random() { return random_; }
+    const InputFrame& input() const { return input_; }
+    // Input for the next frame that runs.
+    void setInput(const InputFrame& in) { input_ = in; }
+
+    // --- Entities.
+    // Creates an entity; its creation handler runs at once, before this returns.
+    Entity* create(KindId kind, double x, double y);
+    Entity* create(std::string_view kind, double x, double y);
+    // Removal takes effect when the running handler ends (at once between handlers).
+    void destroy(Entity& e);
+    // The live entity with this id, or nullptr.
+    Entity* get(EntityId id) const;
+    Entity* get(EntityRef r) const { return get(r.id); }
+    bool exists(EntityRef r) const { return get(r) != nullptr; }
+    // A kind or family by name; naming neither is a programming fault.
+    Selector sel(std::string_view name) const;
+    // The first (earliest created) live entity of a kind or family, or nullptr.
+    Entity* first(Selector s) const;
+    Entity* first(std::string_view name) const { return first(sel(name)); }
+    template <class T>
+    T* first(std::string_view name) const {
+        return dynamic_cast<T*>(first(name));
+    }
+    int count(Selector s) const;
+    int count(std::string_view name) const { return count(sel(name)); }
+    // Calls f(Entity&) for every live entity of a kind or family, in creation order.
+    template <class F>
+    void forEach(Selector s, F&& f) const;
+    template <class F>
+    void forEach(std::string_view name, F&& f) const {
+        forEach(sel(name), std::forward<F>(f));
+    }
+    // Every live entity in creation order.
+    std::vector<Entity*> liveEntities() const;
+
+    // --- Queries (through the spatial grid).
+    // The live entity of s nearest to (x, y) by position; ties go to the earliest created.
+    Entity* nearest(Selector s, double x, double y, const Entity* exclude = nullptr);
+    // The same among those no further than maxDist away; only the cells in reach are read.
+    Entity* nearestWithin(Selector s, double x, double y, double maxDist,
+                          const Entity* exclude = nullptr);
+    // The first entity of s whose hit box covers (x, y).
+    Entity* at(Selector s, double x, double y, const Entity* exclude = nullptr);
+    // Whether the box overlaps the hit box of any entity of s other than `exclude`.
+    bool overlaps(Selector s, const Box& box, const Entity* exclude = nullptr);
+    // What the queries have read since the world began, and the grid's size now.
+    const QueryWork& queryWork() const { return grid_.work(); }
+    size_t gridCellsInUse() const { return grid_.cellsInUse(); }
+    size_t gridSlotsInUse() const { return grid_.slotsInUse(); }
+
+    // --- Screens and the run.
+    // Asks for another screen; it opens when the running handler ends (at once between them).
+    void gotoScreen(const std::string& name);
+    bool hasScreen(std::string_view name) const { return screens_.find(name) != nullptr; }
+    const std::string& screenName() const { return screen_; }
+    // Discards everything and starts again at the first screen, when the running handler ends.
+    void restart();
+    void quit();
+    bool quitRequested() const { return quit_; }
+    // An on-screen touch area that presses `key` when a left press lands in it.
+    void addVirtualKey(const Box& area, Key key);
+
+    // --- Additions beside the entities (see FrameHooks), kept for the whole run.
+    void addHooks(std::unique_ptr<FrameHooks> hooks) { hooks_.push_back(std::move(hooks)); }
+    // Tells every addition that the game was just put back from a snapshot.
+    void hooksAfterLoad() {
+        for (const auto& h : hooks_) h->afterLoad(*this);
+    }
+    template <class T>
+    T* hooks() const {
+        for (const auto& h : hooks_)
+            if (auto* t = dynamic_cast<T*>(h.get())) return t;
+        return nullptr;
+    }
+    // Whole frames the window runs per display refresh: 1 normally. Only the window reads it;
+    // a frame is the same frame whichever pace runs it.
+    int pace() const { return pace_; }
+    void setPace(int frames) { pace_ = frames < 1 ? 1 : frames; }
+
+    // --- The frame.
+    void step();
+    long frameCount() const { return frame_; }
+    // The draw calls of the last frame that ran.
+    const DrawList& lastDraws() const { return draws_; }
+    // Whether the frames to come keep their draw calls (on unless told otherwise). A frame that
+    // asks to quit keeps them whatever this says: it is the last one anyone can look at.
+    void setRecordDraws(bool on) { recordDraws_ = on; }
+    DrawState& drawState() { return drawState_; }
+
+    // Runs f as a handler of e: removals and screen changes it asks for take effect after it.
+    template <class F>
+    void run(Entity& e, F&& f);
+    // Runs f once the running frame has ended, at once between frames. Saving and loading the
+    // whole game wait for it: a state taken in the middle of a frame could not be resumed.
+    void afterFrame(std::function<void(World&)> f);
+    bool inFrame() const { return inFrame_; }
+
+  private:
+    friend class Entity;
+    friend struct SnapshotAccess;
+    void runAfterFrame();
+    void applyDestroys(size_t from);
+    // After a handler the frame called: its destroys, then the screen it asked for.
+    void settleHandler(size_t mark);
+    void applyScreenRequest();
+    void openScreen(const std::string& name);
+    void discardAll();
+    // Places the moves a query of s has to see.
+    void flushGrid(Selector s);
+    // How many entities a query of s may have to ask at most: a scan of them all is its
+    // fallback when the cells to read would cost more.
+    long candidatesOf(Selector s) const;
+    // The list by kind or by family that holds exactly the entities of s, if there is one.
+    const std::vector<Entity*>* listOf(Selector s) const;
+    void compact();
+    bool pointerOver(Entity& e) const;
+    void noteMoved(Entity& e);
+    void noteTimed(Entity& e);
+    void noteMoving(Entity& e);
+    void noteDead(Entity& e);
+    // Enters an entity put in entities_ into the lists by id, kind, family and handler.
+    void index(Entity& e);
+    // Empties every list of entities (the entities themselves stay in entities_).
+    void clearIndexes();
+    void resolveContacts();
+    template <class F>
+    void eachWith(std::uint32_t handler, F&& f);
+    // The entities whose kind defines this one handler, in creation order.
+    std::vector<Entity*>& withHandler(Handler h) {
+        return byHandler_[static_cast<size_t>(__builtin_ctz(h))];
+    }
+
+    void phaseTimers();
+    void phaseKeys();
+    void phasePointer();
+    void phaseMotion();
+    void phaseContacts();
+    void phaseAnimation();
+    void phaseDraw();
+    void layDrawBuckets();
+    // Brings the kept draw order up to date with the entities made since, and drops the dead
+    // the compaction after this frame's drawing will free.
+    void takeNewDrawers();
+    void dropDeadDrawers();
+    template <class F>
+    void drawHooks(F&& f);
+
+    Platform platform_;
+    Random random_;
+    InputFrame input_;
+    KindRegistry kinds_;
+    std::vector<std::vector<std::string>> contactNames_;
+    Roads roads_;
+    Screens screens_;
+    Globals globals_;
+    std::string firstScreen_;
+    std::vector<std::string> profileFiles_;
+    std::string screen_;
+
+    std::vector<std::unique_ptr<Entity>> entities_;  // creation order, dead ones until compact
+    std::vector<EntityId> ids_;                   // entities_'s ids, ascending: get() searches it
+    mutable std::array<size_t, 256> getCache_{};  // by id: where get() last found it
+    std::vector<std::vector<Entity*>> byKind_;
+    // Per handler bit, the entities whose kind defines it, so a phase reads only those.
+    std::array<std::vector<Entity*>, kHandlerBits> byHandler_;
+    // The entities that may have a timer armed, by id; the timer phase reads only these.
+    std::vector<Entity*> timed_;
+    size_t timedCursor_ = 0;  // the timer phase's place in timed_ while it runs
+    bool timersRunning_ = false;
+    // The entities that may move or watch for leaving the screen, by id; the motion phase
+    // reads only these (an entity at rest has nothing to do there).
+    std::vector<Entity*> moving_;
+    size_t movingCursor_ = 0;
+    bool motionRunning_ = false;
+    // Entities destroyed since the last compaction; none, and compact() has nothing to do.
+    size_t deadSinceCompact_ = 0;
+    // The earliest of them: compaction leaves every entity before it where it is.
+    EntityId firstDeadId_ = std::numeric_limits<EntityId>::max();
+    // The kinds those were of: only their lists need tidying.
+    std::vector<KindId> kindsWithDead_;
+    std::vector<bool> kindHasDead_;
+    // Per kind, its layer's place among the layers in use, for bucketing the draw.
+    std::vector<size_t> drawBucketOfKind_;
+    std::vector<std::vector<Entity*>> byFamily_;
+    EntityId nextId_ = 1;
+    SpatialGrid grid_;
+    std::vector<Entity*> movedSinceFlush_;
+
+    std::vector<Entity*> pendingDestroy_;
+    int handlerDepth_ = 0;
+    std::string pendingScreen_;
+    bool pendingRestart_ = false;
+    // Raised by a destroy, a screen or a restart asked for inside a handler.
+    bool handlerLeftWork_ = false;
+    bool quit_ = false;
+    std::vector<std::pair<Box, Key>> virtualKeys_;
+
+    long frame_ = 0;
+    bool inFrame_ = false;
+    std::vector<std::function<void(World&)>> afterFrame_;
+    // Scratch space reused every frame, so a frame allocates nothing once warmed up.
+    std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;  // by layer, ascending
+    // The entities with a draw handler, per layer bucket in creation order, kept between frames:
+    // a frame no one sees walks these instead of sorting the draw into layers again.
+    std::vector<std::vector<Entity*>> drawersByLayer_;
+    EntityId drawersTakenUpTo_ = 0;  // the newest entity in drawersByLayer_; 0 to lay them anew
+    // Per contact name of a kind: the partners found again after a contact moved the seeker.
+    std::vector<ContactMemo::Partners> contactCandidates_;
+    ContactGrid contactGrid_;
+    std::vector<ContactGrid::Item> contactItems_;
+    ContactMemo contactMemo_;
+    std::vector<KindId> contactTargetKinds_;  // the kinds some kind's contacts name
+    // For a kind that handles contact: per partner kind, the indexes of its contact names that
+    // partner answers to (names[first[kind]] up to names[first[kind + 1]]); the kinds that
+    // answer to one; its group.
+    struct ContactNames {
+        std::vector<std::uint32_t> first;
+        std::vector<std::uint32_t> names;
+        std::vector<KindId> kinds;
+        size_t group = 0;
+    };
+    std::vector<ContactNames> contactNameTables_;
+    // Seeker kinds that can meet the same kinds form a group; the phase works out once per
+    // group when any of those kinds last changed.
+    struct ContactGroup {
+        std::vector<KindId> kinds;
+        std::uint64_t changedAt = 0;
+    };
+    std::vector<ContactGroup> contactGroups_;
+    size_t contactLookers_ = 0;  // seekers that looked for partners in the last contact phase
+    std::uint64_t contactPhaseStamp_ = 0;  // the change count as the last contact phase began
+    void buildContactGrid();
+    DrawList draws_;
+    DrawState drawState_;
+    std::vector<std::unique_ptr<FrameHooks>> hooks_;
+    int pace_ = 1;
+    bool recordDraws_ = true;
+};
+
+// --- Template definitions.
+
+namespace detail {
+// A handler counts as defined when the class or one of its bases below Entity declares it.
+// (Pointers to virtual members compare equal across overrides, so the type is compared.)
+template <class T>
+std::uint32_t handlersOf() {
+    std::uint32_t h = 0;
+#define TR_HANDLER(fn, bit, sig) \
+    if (!std::is_same_v<decltype(&T::fn), sig>) h |= bit;
+    TR_HANDLER(onBeginFrame, kOnBeginFrame, void(Entity::*)())
+    TR_HANDLER(onTimer, kOnTimer, void(Entity::*)(int))
+    TR_HANDLER(onKeyPress, kOnKeyPress, void(Entity::*)(Key))
+    TR_HANDLER(onLeftHeld, kOnLeftHeld, void(Entity::*)())
+    TR_HANDLER(onPointerOver, kOnPointerOver, void(Entity::*)())
+    TR_HANDLER(onLeftPress, kOnLeftPress, void(Entity::*)())
+    TR_HANDLER(onLeftRelease, kOnLeftRelease, void(Entity::*)())
+    TR_HANDLER(onRightRelease, kOnRightRelease, void(Entity::*)())
+    TR_HANDLER(onPointerEnter, kOnPointerEnter, void(Entity::*)())
+    TR_HANDLER(onPointerLeave, kOnPointerLeave, void(Entity::*)())
+    TR_HANDLER(onUpdate, kOnUpdate, void(Entity::*)())
+    TR_HANDLER(onEndOfPath, kOnEndOfPath, void(Entity::*)())
+    TR_HANDLER(onLeaveScreen, kOnLeaveScreen, void(Entity::*)())
+    TR_HANDLER(onContact, kOnContact, void(Entity::*)(Entity&))
+    TR_HANDLER(onEndFrame, kOnEndFrame, void(Entity::*)())
+    TR_HANDLER(onAnimationEnd, kOnAnimationEnd, void(Entity::*)())
+    TR_HANDLER(onDraw, kOnDraw, void(Entity::*)(Draw&))
+#undef TR_HANDLER
+    return h;
+}
+
+// Collects field names by visiting a blank instance.
+std::vector<std::string> fieldNamesOf(Entity& e);
+}  // namespace detail
+
+template <class T>
+KindId World::defineKind(const std::string& name, KindSetup setup,
+                         std::function<std::unique_ptr<Entity>()> make) {
+    static_assert(std::is_base_of_v<Entity, T>);
+    // Kinds built from a table row have no default constructor and always pass `make`.
+    if constexpr (std::is_default_constructible_v<T>) {
+        if (!make) make = [] { return std::make_unique<T>(); };
+    }
+    KindInfo info;
+    info.name = name;
+    for (const auto& f : setup.families) info.families |= kinds_.family(f);
+    if (!setup.sprite.empty()) {
+        info.sprite = spriteId(setup.sprite);
+        if (info.sprite == kNoSprite)
+            throw std::logic_error("kind " + name + ": unknown sprite " + setup.sprite);
+    }
+    info.layer = setup.layer;
+    info.handlers = detail::handlersOf<T>();
+    info.make = make;
+    auto probe = make();
+    info.fieldNames = detail::fieldNamesOf(*probe);
+    KindId id = kinds_.add(std::move(info));
+    contactNames_.resize(static_cast<size_t>(id) + 1);
+    contactNames_[static_cast<size_t>(id)] = std::move(setup.contacts);
+    return id;
+}
+
+inline const std::vector<Entity*>* World::listOf(Selector s) const {
+    if (s.kind >= 0) return &byKind_[static_cast<size_t>(s.kind)];
+    if ((s.family & (s.family - 1)) == 0)
+        return &byFamily_[static_cast<size_t>(__builtin_ctzll(s.family))];
+    return nullptr;  // several families: no list holds exactly them
+}
+
+template <class F>
+void World::forEach(Selector s, F&& f) const {
+    if (!s.valid()) return;
+    if (const std::vector<Entity*>* list = listOf(s)) {
+        // Index loop: f may create entities, which appends to the list.
+        size_t n = list->size();
+        for (size_t i = 0; i < n; ++i) {
+            Entity* e = (*list)[i];
+            if (e->alive()) f(*e);
+        }
+        return;
+    }
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (e->alive() && e->is(s)) f(*e);
+    }
+}
+
+template <class F>
+void World::run(Entity& e, F&& f) {
+    (void)e;
+    size_t mark = pendingDestroy_.size();
+    if (handlerDepth_ == 0) {
+        // A handler the frame calls itself: most destroy nothing and change no screen, and
+        // those cost one test of a flag the requests raise.
+        handlerDepth_ = 1;
+        f();
+        handlerDepth_ = 0;
+        if (handlerLeftWork_) settleHandler(mark);
+        return;
+    }
+    ++handlerDepth_;
+    f();
+    --handlerDepth_;
+    if (pendingDestroy_.size() > mark) applyDestroys(mark);
+}
+
+}  // namespace tr

@@ -1,0 +1,338 @@
+// The frame: every phase of one game step, in order, and the tidying after it.
+#include "runtime/world/world.h"
+
+#include <algorithm>
+
+namespace tr {
+
+template <class F>
+void World::eachWith(std::uint32_t handler, F&& f) {
+    const std::vector<Entity*>& list = withHandler(static_cast<Handler>(handler));
+    // Entities created during a phase join the phases after it, not this one.
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = list[i];
+        if (!e->alive()) continue;
+        run(*e, [&] { f(*e); });
+    }
+}
+
+// Every game handler counts on this order: hover flags are cleared before the pointer sets
+// them, key and pointer input is seen by the same frame's update, contacts come after every
+// update and motion, and drawing sees the final state.
+void World::step() {
+    inFrame_ = true;
+    for (auto& h : hooks_) h->beforeFrame(*this, input_);
+    eachWith(kOnBeginFrame, [](Entity& e) { e.onBeginFrame(); });
+    phaseTimers();
+    phaseKeys();
+    phasePointer();
+    eachWith(kOnUpdate, [](Entity& e) { e.onUpdate(); });
+    phaseMotion();
+    phaseContacts();
+    eachWith(kOnEndFrame, [](Entity& e) { e.onEndFrame(); });
+    phaseAnimation();
+    phaseDraw();
+    compact();
+    ++frame_;
+    inFrame_ = false;
+    runAfterFrame();
+    // After what the frame deferred (a snapshot put back), so the hooks see the result.
+    for (auto& h : hooks_) h->afterFrame(*this);
+}
+
+void World::phaseTimers() {
+    // An entity made during this phase waits for the next frame, as in every phase.
+    const EntityId madeBefore = nextId_;
+    timersRunning_ = true;
+    for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
+        Entity* e = timed_[timedCursor_];
+        if (e->id() >= madeBefore) break;
+        if (!e->alive()) continue;
+        // Count every armed timer down first, so a timer set by another timer's handler in
+        // this stage still waits its full count.
+        unsigned due = 0;
+        for (int t = 0; t < kTimerCount; ++t) {
+            int& c = e->timers_[static_cast<size_t>(t)];
+            if (c == kTimerOff) continue;
+            if (--c <= 0) {
+                c = kTimerOff;
+                due |= 1u << t;
+            }
+        }
+        if (!due || !(e->handlers_ & kOnTimer)) continue;
+        for (int t = 0; t < kTimerCount && e->alive(); ++t)
+            if (due & (1u << t)) run(*e, [&] { e->onTimer(t); });
+    }
+    timersRunning_ = false;
+}
+
+void World::phaseKeys() {
+    InputFrame& in = input_;
+    if (in.leftPressed) {
+        for (const auto& [area, key] : virtualKeys_)
+            if (area.contains(in.pointerX, in.pointerY))
+                in.keysPressed.set(static_cast<size_t>(key));
+    }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        if (!in.keyPressed(static_cast<Key>(k))) continue;
+        eachWith(kOnKeyPress, [k](Entity& e) { e.onKeyPress(static_cast<Key>(k)); });
+    }
+}
+
+bool World::pointerOver(Entity& e) const {
+    return e.hasBox() && e.box().contains(input_.pointerX, input_.pointerY);
+}
+
+void World::phasePointer() {
+    const InputFrame& in = input_;
+    bool leftHeld = in.held(Button::Left);
+    bool noneHeld = !in.anyButtonHeld();
+    if (leftHeld)
+        eachWith(kOnLeftHeld, [&](Entity& e) {
+            if (pointerOver(e)) e.onLeftHeld();
+        });
+    if (noneHeld)
+        eachWith(kOnPointerOver, [&](Entity& e) {
+            if (pointerOver(e)) e.onPointerOver();
+        });
+    if (in.leftPressed)
+        eachWith(kOnLeftPress, [&](Entity& e) {
+            if (pointerOver(e)) e.onLeftPress();
+        });
+    if (in.leftReleased)
+        eachWith(kOnLeftRelease, [&](Entity& e) {
+            if (pointerOver(e)) e.onLeftRelease();
+        });
+    if (in.rightReleased)
+        eachWith(kOnRightRelease, [&](Entity& e) {
+            if (pointerOver(e)) e.onRightRelease();
+        });
+    eachWith(kOnPointerEnter, [&](Entity& e) {
+        if (!e.pointerInside_ && pointerOver(e)) e.onPointerEnter();
+    });
+    eachWith(kOnPointerLeave, [&](Entity& e) {
+        if (e.pointerInside_ && !pointerOver(e)) e.onPointerLeave();
+    });
+    // An entity with both handlers is in both lists; the second write is the same.
+    for (Handler handler : {kOnPointerEnter, kOnPointerLeave})
+        for (Entity* e : withHandler(handler))
+            if (e->alive()) e->pointerInside_ = pointerOver(*e);
+}
+
+void World::phaseMotion() {
+    const Box screen{0, 0, kScreenWidth, kScreenHeight};
+    // An entity made during this phase waits for the next frame, as in every phase.
+    const EntityId madeBefore = nextId_;
+    motionRunning_ = true;
+    for (movingCursor_ = 0; movingCursor_ < moving_.size(); ++movingCursor_) {
+        Entity* e = moving_[movingCursor_];
+        if (e->id() >= madeBefore) break;
+        if (!e->alive()) continue;
+        if (e->road_ != kNoRoad) {
+            const Road& r = roads_.get(e->road_);
+            double p = r.length() > 0 ? e->roadPosition_ + e->roadSpeed / r.length() : 1;
+            bool ended = p >= 1 || p < 0;
+            e->setRoadPosition(p);
+            if (ended) {
+                e->road_ = kNoRoad;
+                if (e->handlers_ & kOnEndOfPath) run(*e, [e] { e->onEndOfPath(); });
+                if (!e->alive()) continue;
+            }
+        } else {
+            if (e->friction != 0 && e->speed_ != 0) {
+                double s = e->speed_ > 0 ? std::max(0.0, e->speed_ - e->friction)
+                                         : std::min(0.0, e->speed_ + e->friction);
+                e->setSpeed(s);
+            }
+            if (e->hspeed_ != 0 || e->vspeed_ != 0)
+                e->setPosition(e->x_ + e->hspeed_, e->y_ + e->vspeed_);
+        }
+        if (e->handlers_ & kOnLeaveScreen) {
+            bool inside = e->hasBox() ? e->box().overlaps(screen) : screen.contains(e->x_, e->y_);
+            bool left = e->insideScreen_ && !inside;
+            e->insideScreen_ = inside;
+            if (left) run(*e, [e] { e->onLeaveScreen(); });
+        }
+    }
+    motionRunning_ = false;
+}
+
+void World::phaseAnimation() {
+    const SpriteManifest& manifest = sprites();
+    size_t n = entities_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entity* e = entities_[i].get();
+        if (!e->alive() || e->sprite_ == kNoSprite) continue;
+        double frames = manifest.info(e->sprite_).frames;
+        e->frame += e->animationRate;
+        bool ended = false;
+        if (e->frame >= frames) {
+            e->frame -= frames;
+            ended = true;
+        } else if (e->frame < 0) {
+            e->frame += frames;
+            ended = true;
+        }
+        if (ended && (e->handlers_ & kOnAnimationEnd)) run(*e, [e] { e->onAnimationEnd(); });
+    }
+}
+
+void World::layDrawBuckets() {
+    // One bucket per layer any kind draws on (few layers, many entities): creation order is
+    // kept within a layer without sorting every entity every frame.
+    std::vector<int> layers;
+    for (KindId k = 0; k < kinds_.count(); ++k) layers.push_back(kinds_.info(k).layer);
+    std::sort(layers.begin(), layers.end());
+    layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
+    drawBuckets_.clear();
+    for (int layer : layers) drawBuckets_.push_back({layer, {}});
+    drawBucketOfKind_.clear();
+    for (KindId k = 0; k < kinds_.count(); ++k)
+        drawBucketOfKind_.push_back(static_cast<size_t>(
+            std::lower_bound(layers.begin(), layers.end(), kinds_.info(k).layer) - layers.begin()));
+    drawersTakenUpTo_ = 0;
+}
+
+void World::takeNewDrawers() {
+    if (drawersTakenUpTo_ == 0) drawersByLayer_.assign(drawBuckets_.size(), {});
+    // Ids grow with creation, so the entities made since the last frame are the list's tail.
+    const std::vector<Entity*>& drawers = withHandler(kOnDraw);
+    size_t from = drawers.size();
+    while (from > 0 && drawers[from - 1]->id() > drawersTakenUpTo_) --from;
+    for (size_t i = from; i < drawers.size(); ++i)
+        drawersByLayer_[drawBucketOfKind_[static_cast<size_t>(drawers[i]->kind_)]].push_back(
+            drawers[i]);
+    if (!drawers.empty()) drawersTakenUpTo_ = std::max(drawersTakenUpTo_, drawers.back()->id());
+}
+
+void World::dropDeadDrawers() {
+    // The compaction right after this phase frees exactly the entities dead by now.
+    for (KindId k : kindsWithDead_) {
+        if (!(kinds_.info(k).handlers & kOnDraw)) continue;
+        auto& bucket = drawersByLayer_[drawBucketOfKind_[static_cast<size_t>(k)]];
+        bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
+                                    [](const Entity* e) { return !e->alive(); }),
+                     bucket.end());
+    }
+}
+
+void World::phaseDraw() {
+    if (drawBucketOfKind_.size() != static_cast<size_t>(kinds_.count())) layDrawBuckets();
+    takeNewDrawers();
+    draws_.clear();
+    // A frame no one sees still runs every draw handler (they may change the drawing state or
+    // their own fields), but keeps no draw call: a plain drawing would add nothing, and the
+    // hooks, which only restyle and add calls, have nothing to do.
+    const bool recording = recordDraws_ || quit_;
+    Draw d(draws_, drawState_, recording);
+    if (!recording) {
+        // The order of the fill below: by layer, creation order within one. What this phase
+        // makes waits for the next frame. Visibility is read as each comes up, which is as the
+        // phase began: no draw handler shows or hides another entity.
+        for (auto& bucket : drawersByLayer_) {
+            const size_t n = bucket.size();
+            for (size_t i = 0; i < n; ++i) {
+                Entity* e = bucket[i];
+                if (e->alive() && e->visible) run(*e, [&] { e->onDraw(d); });
+            }
+        }
+        dropDeadDrawers();
+        return;
+    }
+    for (auto& bucket : drawBuckets_) bucket.second.clear();
+    for (const auto& owned : entities_) {
+        Entity* e = owned.get();
+        if (e->alive() && e->visible)
+            drawBuckets_[drawBucketOfKind_[static_cast<size_t>(e->kind_)]].second.push_back(e);
+    }
+    for (auto& [layer, bucket] : drawBuckets_) {
+        bool drew = false;
+        for (Entity* e : bucket) {
+            if (!e->alive()) continue;
+            drew = true;
+            const size_t first = draws_.size();
+            if (e->handlers_ & kOnDraw)
+                run(*e, [&] { e->onDraw(d); });
+            else
+                e->drawSelf(d);
+            if (draws_.size() > first)
+                for (auto& h : hooks_) h->afterEntityDraw(*this, *e, draws_, first);
+        }
+        // A copy: the browser's compiler lets no lambda capture a structured binding.
+        const int drawn = layer;
+        if (drew && recording) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
+    }
+    if (recording) drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
+    dropDeadDrawers();
+}
+
+template <class F>
+void World::drawHooks(F&& f) {
+    // What hooks draw leaves the shared drawing state as the entities left it.
+    if (hooks_.empty()) return;
+    const DrawState saved = drawState_;
+    for (auto& h : hooks_) f(*h);
+    drawState_ = saved;
+}
+
+void World::compact() {
+    // Timers run out in frames where nothing dies, so this list is tidied every frame.
+    auto untimed = [](Entity* e) {
+        if (e->alive())
+            for (int t : e->timers_)
+                if (t != kTimerOff) return false;
+        e->timerListed_ = false;
+        return true;
+    };
+    timed_.erase(std::remove_if(timed_.begin(), timed_.end(), untimed), timed_.end());
+    if (deadSinceCompact_ == 0) return;
+    deadSinceCompact_ = 0;
+    auto dead = [](Entity* e) { return !e->alive(); };
+    auto tidy = [&](std::vector<Entity*>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    };
+    // Only the lists the dead were in.
+    FamilyMask families = 0;
+    std::uint32_t handlers = 0;
+    for (KindId k : kindsWithDead_) {
+        kindHasDead_[static_cast<size_t>(k)] = false;
+        tidy(byKind_[static_cast<size_t>(k)]);
+        families |= kinds_.info(k).families;
+        handlers |= kinds_.info(k).handlers;
+    }
+    kindsWithDead_.clear();
+    for (FamilyMask f = families; f; f &= f - 1)
+        tidy(byFamily_[static_cast<size_t>(__builtin_ctzll(f))]);
+    for (std::uint32_t h = handlers; h; h &= h - 1)
+        tidy(byHandler_[static_cast<size_t>(__builtin_ctz(h))]);
+    tidy(movedSinceFlush_);
+    // The moving list also lets go of those come to rest.
+    moving_.erase(std::remove_if(moving_.begin(), moving_.end(),
+                                 [](Entity* e) {
+                                     if (e->alive() && e->mayMove()) return false;
+                                     e->motionListed_ = false;
+                                     return true;
+                                 }),
+                  moving_.end());
+    // Every entity before the earliest dead stays where it is.
+    size_t kept = static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), firstDeadId_) -
+                                      ids_.begin());
+    firstDeadId_ = std::numeric_limits<EntityId>::max();
+    for (size_t i = kept; i < entities_.size(); ++i) {
+        Entity& e = *entities_[i];
+        if (!e.alive()) {
+            if (e.contactMemo_ >= 0) contactMemo_.release(e.id_, e.contactMemo_);
+            continue;
+        }
+        if (kept != i) {
+            entities_[kept] = std::move(entities_[i]);
+            ids_[kept] = ids_[i];
+        }
+        ++kept;
+    }
+    entities_.resize(kept);
+    ids_.resize(kept);
+}
+
+}  // namespace tr
