@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/data_files.h"
+#include "runtime/io/data_files.h"
 #include "runtime/io/file_storage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/game.h"
-#include "runtime/data_files.h"
 #include "runtime/headless/session.h"
+#include "runtime/io/data_files.h"
 
 namespace {
 

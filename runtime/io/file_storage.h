@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/data_files.h"
+#include "runtime/io/data_files.h"
 #include "runtime/io/file_io.h"
 #include "runtime/io/ini_text.h"
 #include "runtime/io/platform.h"

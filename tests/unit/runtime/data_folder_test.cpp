@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/data_files.h"
+#include "runtime/io/data_files.h"
 #include "runtime/io/file_storage.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/data_files.h"
+#include "runtime/io/data_files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
