@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "runtime/geometry.h"
+#include "runtime/space/geometry.h"
 #include "tests/scenario/aids/aids_scenario.h"
 
 namespace {
