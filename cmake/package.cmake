@@ -22,6 +22,7 @@ configure_file("${packaging}/changelog.in" "${staged}/changelog" @ONLY)
 # The icon's PNG sizes, rasterized from its SVG by the game's own loader; the man page and
 # changelog compressed as Debian keeps them (-n: no name or time stamp, so builds agree).
 add_executable(turret_render_icon "${packaging}/render_icon.cpp")
+target_link_libraries(turret_render_icon PRIVATE turret_warnings)
 target_link_libraries(turret_render_icon PRIVATE turret_sdl)
 set(icon_sizes 64 128 256)
 set(icon_args)

@@ -10,7 +10,7 @@ scripts/install_missing.sh clang libclang-rt-14-dev
 JOBS="${JOBS:-$(nproc)}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-30}"
 
-cmake --preset sanitize -G Ninja >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$JOBS"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset sanitize -j "$JOBS"
 

@@ -15,5 +15,5 @@ PACKAGES=(
 scripts/install_missing.sh "${PACKAGES[@]}"
 
 PRESET="${TURRET_PRESET:-release}"
-cmake --preset "$PRESET" -G Ninja >/dev/null
+cmake --preset "$PRESET" >/dev/null
 cmake --build --preset "$PRESET" -j "$(nproc)"
