@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web version: installs what is missing on Debian or Ubuntu, builds the SDL2 family for the
 # browser once (scripts/web_deps.sh, cached outside the repository) and the game into
-# build/web/page (index.html, the code and the data).
+# build/web/page (index.html, the code and the data), with the web app manifest and the service
+# worker that make it an installable game playing offline (web/offline.js).
 #
 #   scripts/web.sh                 build
 #   scripts/web.sh --serve [PORT]  build, then serve the page on port PORT (default 8080) to
@@ -41,6 +42,9 @@ jobs="$(($(nproc) < 4 ? $(nproc) : 4))"
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DTURRET_ROAD_TESTS=OFF \
     -DTURRET_ROAD_WERROR="$werror" -DTURRET_WEB_PREFIX="$prefix" >/dev/null
 cmake --build build/web -j "$jobs"
+# The manifest, the icon and the service worker that caches this build for offline play.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web/CMakeCache.txt)"
+node web/offline.js build/web/page "$version" packaging/turret-road.svg
 echo "The page is in build/web/page"
 
 if [ -n "$serve" ]; then

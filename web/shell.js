@@ -143,4 +143,12 @@
     backArmed = false;
     if (!page.ended) pressBackspace();
   });
+
+  // Installable, and playable offline after one visit, where the browser offers service
+  // workers (https or this machine); on a plain http address the page simply plays online.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.warn('turret-road: no offline copy: ' + e.message);
+    });
+  }
 })();

@@ -3,7 +3,7 @@
 // the title screen, answers a message by touch, taps through the menu to a battlefield, buys a
 // turret from the touch shop by touch, turns the phone upright (a hint, the game waiting) and
 // back, saves, starts a wave, reloads the page to find the profile and the saved game kept,
-// and presses back on the title screen.
+// checks that it installs and reloads offline, and presses back on the title screen.
 // Screenshots of what it saw go to the output folder.
 //
 //   node browser_test.js --page DIR --out DIR --chromium PATH --serve web/serve.js
@@ -350,6 +350,41 @@ async function main() {
       });
       assert.equal(controller(d).fields.money, gold);
       await open('');
+    });
+
+    await check('installable: the manifest, a worker that controls the page, play offline', async () => {
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, [], 'manifest errors');
+      assert.match(manifest.url, /manifest\.webmanifest$/);
+      const data = JSON.parse(manifest.data);
+      assert.equal(data.name, 'Turret Road');
+      assert.equal(data.display, 'fullscreen');
+      const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+      console.log('     installability: ' +
+                  (installabilityErrors.map((e) => e.errorId).join(', ') || 'no errors'));
+      const worker = await waitFor(page, 'the worker to control the page', () =>
+          page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.ready;
+            if (!navigator.serviceWorker.controller) return null;
+            return {script: registration.active.scriptURL, caches: await caches.keys()};
+          }));
+      assert.match(worker.script, /sw\.js$/);
+      // One cache, this build's.
+      assert.equal(worker.caches.length, 1, 'caches: ' + worker.caches);
+      assert.match(worker.caches[0], /^turret-road-[0-9.]+-[0-9a-f]{16}$/);
+      console.log('     cache ' + worker.caches[0]);
+      await page.setOfflineMode(true);
+      try {
+        assert.equal(await page.evaluate(() => navigator.onLine), false, 'still online');
+        await open('?screen=rm_easy2');
+        const d = await dump(page);
+        assert.equal(d.screen, 'rm_easy2');
+        const shot = await page.screenshot({path: path.join(o.out, 'offline.png')});
+        assert.ok((await pictureStats(page, shot)).colours > 200, 'the battlefield is not drawn');
+      } finally {
+        await page.setOfflineMode(false);
+        await open('');
+      }
     });
 
     await check('sound runs after a tap', async () => {
