@@ -18,6 +18,10 @@
     if (value) args.push('--' + name, value);
   }
   if (params.has('measure')) args.push('--measure');  // start-up timings on the console
+  // ?scene=NAME sets up one of the scenes the page carries (tools/scenes/NAME.txt), as
+  // --script does in the window; only plain names reach the file system.
+  const scene = params.get('scene');
+  if (scene && /^[a-z0-9_]+$/.test(scene)) args.push('--script', '/scenes/' + scene + '.txt');
   // Phone class: a finger as the main pointer on a small screen. Tablets and desktops are not.
   const kPhoneShortSide = 600;  // CSS pixels: phones stay below, tablets start above
   const phoneClass = matchMedia('(pointer: coarse)').matches &&

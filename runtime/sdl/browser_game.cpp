@@ -15,6 +15,7 @@
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_dialogs.h"
 #include "runtime/sdl/sdl_renderer.h"
+#include "runtime/sdl/window_script.h"
 #include "runtime/web/page.h"
 #include "runtime/web/saved_folder.h"
 #include "runtime/web/state_hook.h"
@@ -81,6 +82,8 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
             else
                 std::fprintf(stderr, "turret-road: unknown screen '%s'\n", o.screen.c_str());
         }
+        // A scene the page was asked for (?scene=NAME) is set up as --script does in the window.
+        if (!o.script.empty()) replayWindowScript(world, input, o.script, nullptr);
         const web::StateHook hook(world);
         const double gameReady = seconds();
 

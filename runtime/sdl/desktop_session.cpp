@@ -14,6 +14,7 @@
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/bench_sprites.h"
 #include "runtime/sdl/desktop_services.h"
+#include "runtime/sdl/window_script.h"
 
 namespace tr::sdl {
 
@@ -28,53 +29,6 @@ std::string dataFolder(const CommandLine& o) {
         if (!dir.empty() && dir.back() == '/') dir.pop_back();
     }
     return dir;
-}
-
-// A script in the window records nothing: dialogs are answered by the player.
-class WindowScriptHost : public RunnerHost {
-  public:
-    void queueAnswer(bool) override {}
-    std::vector<std::string> takeEvents() override { return {}; }
-    // The window's system and device are the command line's.
-    void setDevice(Os, DeviceClass) override {}
-};
-
-// Runs script commands on the world before play starts, so a bug report or a scene can be
-// set up and then looked at (and played on) in the window. The pointer stays where the script
-// left it until the mouse moves, so what it hovers shows. A recording gets the same lines.
-bool runCommands(World& world, InputCollector& input, const std::string& commands,
-                 Recording* recording) {
-    WindowScriptHost host;
-    Runner runner(world, host);
-    std::istringstream in(commands);
-    if (runner.run(in, std::cout, std::cerr) != 0) return false;
-    const InputFrame& held = runner.held();
-    if (held.pointerX >= 0 && held.pointerY >= 0) input.placePointer(held.pointerX, held.pointerY);
-    if (recording) {
-        recording->write(commands);
-        recording->startFrom(held);
-    }
-    return true;
-}
-
-bool replayScript(World& world, InputCollector& input, const std::string& file,
-                  Recording* recording) {
-    std::ifstream in;
-    std::string error;
-    if (!openScriptFile(file, in, error)) {
-        std::fprintf(stderr, "turret-road: %s\n", error.c_str());
-        return false;
-    }
-    std::string text;
-    // A file stream reports a failed read by throwing from its buffer.
-    try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure& e) {
-        std::fprintf(stderr, "turret-road: cannot read script '%s': %s\n", file.c_str(),
-                     e.code().value() ? e.code().message().c_str() : e.what());
-        return false;
-    }
-    return runCommands(world, input, text, recording);
 }
 
 }  // namespace
@@ -159,7 +113,8 @@ int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const C
         w.gotoScreen(o.screen);
     }
     if (o.benchSprites > 0) addBenchSprites(w, o.benchSprites, game.benchLooks);
-    if (!o.script.empty() && !replayScript(w, parts_->input, o.script, recording_.get())) return 2;
+    if (!o.script.empty() && !replayWindowScript(w, parts_->input, o.script, recording_.get()))
+        return 2;
     times_.gameReady = clock.seconds();
     return 0;
 }
@@ -180,8 +135,8 @@ bool DesktopSession::startRecording(const CommandLine& o) {
             setup.profile.emplace_back(file, k);
     setup.screen = o.screen;
     // The window runs the set-up too, so the session and its replay start alike.
-    if (!runCommands(parts_->world, parts_->input, Recording::setupCommands(setup),
-                     recording_.get()))
+    if (!runWindowCommands(parts_->world, parts_->input, Recording::setupCommands(setup),
+                           recording_.get()))
         return false;
     parts_->dialogs.setAnswerObserver([r = recording_.get()](bool yes) { r->answer(yes); });
     return true;

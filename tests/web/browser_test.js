@@ -109,6 +109,28 @@ async function waitForMessage(page) {
   });
 }
 
+// Milliseconds of the page's main-thread work per animation frame over `ms`, from the
+// browser's own task time: the game's step, its drawing and everything else the page does.
+async function frameTime(page, cdp, ms) {
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+  await page.evaluate(() => {
+    if (window.framesCounted !== undefined) return;
+    window.framesCounted = 0;
+    const count = () => {
+      ++window.framesCounted;
+      requestAnimationFrame(count);
+    };
+    requestAnimationFrame(count);
+  });
+  const frames0 = await page.evaluate(() => window.framesCounted);
+  const task0 = await taskSeconds();
+  await sleep(ms);
+  const frames = (await page.evaluate(() => window.framesCounted)) - frames0;
+  return ((await taskSeconds()) - task0) * 1000 / Math.max(1, frames);
+}
+
 async function tap(page, x, y) {
   const p = await toPage(page, x, y);
   await page.touchscreen.tap(p.x, p.y);
@@ -385,6 +407,24 @@ async function main() {
         await page.setOfflineMode(false);
         await open('');
       }
+    });
+
+    // Timings for the log, never asserted: the CPU held to a quarter stands for a slow phone.
+    await check('busy battlefield: frame time at full speed and with the CPU held to a quarter',
+                async () => {
+      await open('?screen=rm_easy2&scene=busy_battlefield');
+      const d = await dump(page);
+      assert.equal(d.screen, 'rm_easy2');
+      assert.equal(entities(d, 'ultimatron').length, 1, 'the scene was not set up');
+      for (const rate of [1, 4]) {
+        await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+        await sleep(500);
+        const ms = await frameTime(page, cdp, 4000);
+        console.log(`     busy battlefield, CPU ${rate === 1 ? 'at full speed' : 'at a quarter'}: ` +
+                    `${ms.toFixed(2)} ms of main-thread work per frame`);
+      }
+      await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+      await open('');
     });
 
     await check('sound runs after a tap', async () => {
