@@ -29,7 +29,7 @@ while (($#)); do
     shift
 done
 
-PACKAGES=(cmake ninja-build fonts-dejavu-core fonts-league-spartan)
+PACKAGES=(cmake ninja-build fonts-dejavu-core fonts-league-spartan fonttools)
 command -v node >/dev/null || PACKAGES+=(nodejs)
 scripts/install_missing.sh "${PACKAGES[@]}"
 
