@@ -416,6 +416,7 @@ async function main() {
       const d = await dump(page);
       assert.equal(d.screen, 'rm_easy2');
       assert.equal(entities(d, 'ultimatron').length, 1, 'the scene was not set up');
+      await sleep(3000);  // the sprites' first rasterizing is start-up, not a frame's work
       for (const rate of [1, 4]) {
         await cdp.send('Emulation.setCPUThrottlingRate', {rate});
         await sleep(500);
