@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/sdl/input_collector.h"
-#include "runtime/world.h"
+#include "runtime/world/world.h"
 
 namespace tr {
 class Recording;
