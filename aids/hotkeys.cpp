@@ -51,6 +51,23 @@ void cancel(tr::World& w) {
     });
 }
 
+// Q and E: the kind before or after the one being placed, as its key 1 to 6 would buy it; the
+// preview of the one being placed goes first, as Escape takes it. With none being placed, E
+// starts at the first kind and Q at the last.
+void cycleBuild(tr::World& w, int step) {
+    const int count = static_cast<int>(game::kBuildButtons.size());
+    int current = -1;
+    w.forEach(w.kinds().resolve(game::family::kTurrets), [&](tr::Entity& e) {
+        auto* t = dynamic_cast<game::Turret*>(&e);
+        if (!t || t->active != 0) return;
+        for (int i = 0; i < count; ++i)
+            if (e.kindName() == game::kBuildButtons[i].turret->kind) current = i;
+    });
+    if (current >= 0) cancel(w);
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
+    pressBuildButton(w, game::kBuildButtons[next]);
+}
+
 }  // namespace
 
 void cycleTargeting(tr::World& world) {
@@ -68,6 +85,9 @@ void Hotkeys::beforeFrame(tr::World& world, tr::InputFrame& in) {
     if (in.keyPressed(keys::kSell)) releaseOn(world, game::kind_name::kSell);
     if (in.keyPressed(keys::kCancel)) cancel(world);
     if (in.keyPressed(keys::kTargeting)) cycleTargeting(world);
+    if (in.keyPressed(keys::kPause)) releaseOn(world, "pause");
+    if (in.keyPressed(keys::kNextBuild)) cycleBuild(world, 1);
+    if (in.keyPressed(keys::kPreviousBuild)) cycleBuild(world, -1);
 }
 
 }  // namespace aids

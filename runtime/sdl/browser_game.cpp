@@ -12,6 +12,7 @@
 #include "runtime/sdl/desktop_services.h"
 #include "runtime/sdl/desktop_window.h"
 #include "runtime/sdl/input_collector.h"
+#include "runtime/sdl/pad_cursor.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_dialogs.h"
 #include "runtime/sdl/sdl_renderer.h"
@@ -117,6 +118,8 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
                     return !running;
                 });
             renderer.draw(world.lastDraws());
+            if (input.padPointerShown())
+                renderer.drawOps(padCursor(input.peek().pointerX, input.peek().pointerY));
             dialogs.drawNotice();
             renderer.show();
             saved.flush();

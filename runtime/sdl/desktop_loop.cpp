@@ -6,6 +6,7 @@
 #include "runtime/display/screen_fit.h"
 #include "runtime/save/state_hash.h"
 #include "runtime/script/recording.h"
+#include "runtime/sdl/pad_cursor.h"
 #include "runtime/sdl/screenshot.h"
 #include "runtime/world/paced_frames.h"
 
@@ -111,6 +112,10 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
         if (dialogs.closeRequested() || world.quitRequested()) running = false;
         const double stepDone = clock.seconds();
         renderer.draw(world.lastDraws());
+        if (s.input().padPointerShown()) {
+            const InputFrame& pointer = s.input().peek();
+            renderer.drawOps(padCursor(pointer.pointerX, pointer.pointerY));
+        }
         dialogs.drawNotice();
         if (fixedRun && stepped >= o.frames) {
             running = false;

@@ -1,10 +1,32 @@
 #include "runtime/sdl/input_collector.h"
 
+#include <algorithm>
+
 #include "runtime/display/screen_fit.h"
 
 namespace tr::sdl {
 
 namespace {
+
+// One game frame: the pad moves the pointer once per frame the game takes.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// The keys the pad's buttons stand for (the aids read them; see aids/aid_keys.h).
+bool padKey(Uint8 button, Key& out) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_START:
+            out = letterKey('p' - 'a');
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = letterKey('q' - 'a');
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = letterKey('e' - 'a');
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool mapKey(SDL_Keycode code, Key& out) {
     switch (code) {
@@ -79,6 +101,71 @@ void InputCollector::openController(int index) {
         joystick_ = SDL_JoystickOpen(index);
 }
 
+void InputCollector::closeController(SDL_JoystickID which) {
+    if (joystick_ && SDL_JoystickInstanceID(joystick_) == which) {
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+    } else if (controller_ &&
+               SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == which) {
+        SDL_GameControllerClose(controller_);
+        controller_ = nullptr;
+        // What the pad held is let go.
+        if (padLeft_) press(true, false);
+        if (padRight_) press(false, false);
+        padLeft_ = padRight_ = false;
+        padInUse_ = false;
+        padPointer_ = PadPointer{};
+    } else {
+        return;
+    }
+    // Another one still plugged in takes over.
+    for (int i = 0; i < SDL_NumJoysticks() && !controller_ && !joystick_; ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) != which) openController(i);
+}
+
+void InputCollector::padButton(const SDL_ControllerButtonEvent& e) {
+    if (!controller_ ||
+        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != e.which)
+        return;
+    const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    padInUse_ = true;
+    if (e.button == SDL_CONTROLLER_BUTTON_A || e.button == SDL_CONTROLLER_BUTTON_B) {
+        const bool left = e.button == SDL_CONTROLLER_BUTTON_A;
+        (left ? padLeft_ : padRight_) = down;
+        placed_ = false;
+        press(left, down);
+        return;
+    }
+    Key k;
+    if (down && padKey(e.button, k)) frame_.keysPressed.set(static_cast<size_t>(k));
+}
+
+void InputCollector::movePadPointer() {
+    auto axis = [&](SDL_GameControllerAxis a) {
+        return std::clamp(SDL_GameControllerGetAxis(controller_, a) / 32767.0, -1.0, 1.0);
+    };
+    auto button = [&](SDL_GameControllerButton b) {
+        return SDL_GameControllerGetButton(controller_, b) ? 1 : 0;
+    };
+    const int padX =
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    const int padY =
+        button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    const PadMotion m =
+        padPointer_.move(axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY), padX,
+                         padY, kFrameSeconds);
+    if (!m.moved()) return;
+    padInUse_ = true;
+    placed_ = false;
+    // From the middle when the pointer is off the screen (the mouse left the window).
+    if (frame_.pointerX < -500) {
+        frame_.pointerX = kScreenWidth / 2.0;
+        frame_.pointerY = kScreenHeight / 2.0;
+    }
+    frame_.pointerX = std::clamp(frame_.pointerX + m.x, 0.0, kScreenWidth - 1.0);
+    frame_.pointerY = std::clamp(frame_.pointerY + m.y, 0.0, kScreenHeight - 1.0);
+}
+
 void InputCollector::press(bool left, bool down) {
     ButtonQueue& q = left ? left_ : right_;
     const bool held = left ? frame_.leftDown : frame_.rightDown;
@@ -101,6 +188,7 @@ void InputCollector::apply(bool left, bool down) {
 
 void InputCollector::movePointer(double windowX, double windowY, const PointerSpace& s) {
     placed_ = false;
+    padInUse_ = false;
     windowToLogical(windowX, windowY, s.windowWidth, s.windowHeight, s.outputWidth, s.outputHeight,
                     frame_.pointerX, frame_.pointerY);
 }
@@ -160,16 +248,14 @@ bool InputCollector::handle(const SDL_Event& e, const PointerSpace& space) {
             openController(e.type == SDL_JOYDEVICEADDED ? e.jdevice.which : e.cdevice.which);
             return true;
         case SDL_JOYDEVICEREMOVED:
-            if (joystick_ && SDL_JoystickInstanceID(joystick_) == e.jdevice.which) {
-                SDL_JoystickClose(joystick_);
-                joystick_ = nullptr;
-            }
-            if (controller_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) ==
-                                   e.jdevice.which) {
-                SDL_GameControllerClose(controller_);
-                controller_ = nullptr;
-            }
+            closeController(e.jdevice.which);
             return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            padButton(e.cbutton);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            return true;  // read with the d-pad at each frame
         default:
             return false;
     }
@@ -179,13 +265,17 @@ void InputCollector::resyncButtons() {
     const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     fingerDown_ = false;
     left_ = right_ = ButtonQueue{};
-    frame_.leftDown = (buttons & SDL_BUTTON_LMASK) != 0;
-    frame_.rightDown = (buttons & SDL_BUTTON_RMASK) != 0;
+    padLeft_ = controller_ && SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A);
+    padRight_ = controller_ && SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_B);
+    frame_.leftDown = (buttons & SDL_BUTTON_LMASK) != 0 || padLeft_;
+    frame_.rightDown = (buttons & SDL_BUTTON_RMASK) != 0 || padRight_;
 }
 
 InputFrame InputCollector::take() {
+    if (controller_) movePadPointer();
+    // A is the pad's left button, so on a pad the joystick button the game reads is Y.
     frame_.joystickButton1 =
-        (controller_ && SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A)) ||
+        (controller_ && SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_Y)) ||
         (joystick_ && SDL_JoystickGetButton(joystick_, 0));
     InputFrame out = frame_;
     frame_.leftPressed = frame_.leftReleased = frame_.rightPressed = frame_.rightReleased = false;

@@ -5,10 +5,16 @@
 // its own press (a touchpad's tap, a fast click, a browser's synthetic click) waits for the next
 // frame, so every click is held for at least one frame and a control that acts on the press
 // sees it before the release undoes it.
+// A gamepad (SDL's game-controller interface, the page's gamepads in the browser) is a
+// pointer too: its left stick and d-pad move it, A is the left button and B the right one,
+// Start is the P key, the shoulder buttons Q and E (the aids' keys for the pause control and
+// the build bar's kinds), and Y the joystick button the game reads. The first pad plugged in
+// is the one read; another takes over when it is pulled out.
 #include <SDL.h>
 
 #include <deque>
 
+#include "runtime/sdl/pad_pointer.h"
 #include "runtime/world/input.h"
 
 namespace tr::sdl {
@@ -43,6 +49,9 @@ class InputCollector {
     }
     // What take() would return, without clearing the edges.
     const InputFrame& peek() const { return frame_; }
+    // Whether the pointer is the gamepad's now (it moved it or pressed a button since the
+    // mouse or a finger last did), so the window draws it as a cursor.
+    bool padPointerShown() const { return padInUse_ && controller_; }
 
   private:
     // One mouse button: its changes not yet handed to a frame, oldest first.
@@ -54,6 +63,9 @@ class InputCollector {
     void apply(bool left, bool down);
     void movePointer(double windowX, double windowY, const PointerSpace& space);
     void openController(int index);
+    void closeController(SDL_JoystickID which);
+    void padButton(const SDL_ControllerButtonEvent& e);
+    void movePadPointer();
 
     InputFrame frame_;
     ButtonQueue left_, right_;
@@ -64,6 +76,9 @@ class InputCollector {
     int cursorX_ = 0, cursorY_ = 0;
     SDL_GameController* controller_ = nullptr;
     SDL_Joystick* joystick_ = nullptr;
+    PadPointer padPointer_;
+    bool padInUse_ = false;
+    bool padLeft_ = false, padRight_ = false;  // buttons the pad holds down
 };
 
 }  // namespace tr::sdl

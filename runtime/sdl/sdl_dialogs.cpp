@@ -168,6 +168,13 @@ bool SdlDialogs::run(const std::string& text, bool question) {
                         armed = 0;
                     }
                 }
+                // A gamepad answers as Enter and Escape do: A or Start yes, B no.
+                if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+                    if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A ||
+                        e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+                        return true;
+                    if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) return false;
+                }
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     switch (e.key.keysym.sym) {
                         case SDLK_RETURN:

@@ -130,3 +130,55 @@ TEST(Hotkeys, KeysDoNothingOffTheBattlefield) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kind being placed (a preview following the pointer), or "" when none is.
+std::string preview(const Json& d) {
+    std::string kind;
+    for (const BuildKey& k : kBuildKeys)
+        for (const Json& t : Scenario::entitiesOf(d, k.kind))
+            if (t["fields"]["active"].get<double>() == 0) {
+                EXPECT_TRUE(kind.empty()) << "two previews: " << kind << " and " << k.kind;
+                kind = k.kind;
+            }
+    return kind;
+}
+
+TEST(Hotkeys, QAndEStepThroughTheBuildBarAsItsDigitsWould) {
+    Scenario s({.screen = "rm_easy2"});
+    s.run("set controller.money 9000\npointer 280 220\nstep 1\n");
+    // E starts at the first kind, Q at the last; each step takes the preview before it away.
+    struct Step {
+        const char* key;
+        const char* kind;
+    } const steps[] = {{"e", "piercing_cannon"}, {"e", "freezing_cannon"}, {"q", "piercing_cannon"},
+                       {"q", "ultimatron"},      {"e", "piercing_cannon"}, {"escape", ""},
+                       {"q", "ultimatron"}};
+    for (const Step& step : steps) {
+        s.run(std::string("key ") + step.key + "\nstep 1\n");
+        EXPECT_EQ(preview(s.dump()), step.kind) << "after key " << step.key;
+    }
+    // Set down by a click, as a digit's preview is, and paid for.
+    s.run("key escape\nkey e\nstep 2\nclick\n");
+    const Json d = s.dump();
+    EXPECT_EQ(preview(d), "");
+    ASSERT_EQ(count(d, "piercing_cannon"), 1);
+    EXPECT_EQ(money(d), 9000 - 100);
+}
+
+TEST(Hotkeys, PPressesThePauseControl) {
+    Scenario s({.screen = "rm_easy2"});
+    s.dump();
+    s.run("key p\nstep 1\n");
+    const std::vector<Json> dialogs = Scenario::eventsOf(s.dump(), "dialog");
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]["text"].get<std::string>(), "Game Paused");
+    // Nothing to pause on the title screen.
+    Scenario title;
+    title.dump();
+    title.run("key p\nstep 1\n");
+    EXPECT_TRUE(Scenario::eventsOf(title.dump(), "dialog").empty());
+}
+
+}  // namespace
