@@ -20,6 +20,8 @@ class DataFiles {
     // Replaces a file as a whole; false, with `error` set when given, when it could not be.
     virtual bool replace(const std::string& file, const std::string& bytes,
                          std::string* error = nullptr) = 0;
+    // Whether a write waits for a disk, so the profile hands it to a thread of its own.
+    virtual bool writesTakeTime() const { return true; }
     // False while another copy of the game holds the folder: the game then writes nothing.
     virtual bool writable() const { return true; }
     // Whether the file, with any link followed, lies inside the folder.
@@ -62,6 +64,7 @@ class MemoryFiles : public DataFiles {
     ReadResult read(const std::string& file, std::size_t maxBytes, std::string& out) override;
     bool replace(const std::string& file, const std::string& bytes,
                  std::string* error = nullptr) override;
+    bool writesTakeTime() const override { return false; }
     const std::string& name() const override { return name_; }
 
   private:

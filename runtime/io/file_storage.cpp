@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -22,7 +23,10 @@ constexpr bool kWritesAtOnce = false;
 // One profile file: its lines in memory, and the thread that writes them out.
 class IniFileStorage::File {
   public:
-    File(IniFileStorage& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+    File(IniFileStorage& owner, std::string name)
+        : owner_(owner),
+          name_(std::move(name)),
+          synchronous_(kWritesAtOnce || !owner.files_->writesTakeTime()) {}
     ~File() {
         {
             std::lock_guard lock(mutex_);
@@ -115,7 +119,10 @@ class IniFileStorage::File {
     // An editor's "Unicode": a byte-order mark of UTF-16, or two characters of plain text
     // with a zero byte beside each. Read as bytes it would give nothing but defaults, and a
     // rewrite would destroy it.
-    static bool isUtf16(const std::string& text) {
+    static bool isUtf16(const std::string& file) {
+        // Behind the UTF-8 marks the reader drops, as a rewrite would leave it.
+        std::string_view text(file);
+        while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
         if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
         if (text.size() < 4) return false;
         auto zero = [&](size_t i) { return text[i] == '\0'; };
@@ -159,7 +166,7 @@ class IniFileStorage::File {
     IniDocument doc_;
     std::uint64_t changed_ = 0, written_ = 0;  // generations of the contents
     bool stop_ = false;
-    bool synchronous_ = kWritesAtOnce;
+    bool synchronous_;  // written at once, without the thread
     std::thread writer_;
 };
 
