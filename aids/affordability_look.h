@@ -2,6 +2,8 @@
 // Can I afford it? The build buttons, the touch shop's buttons and the upgrade button look
 // dimmed while the gold is short of their price, and lit again the frame it is enough (the
 // upgrade button also while its turret is at the top level).
+#include <optional>
+
 #include "aids/kind_roles.h"
 #include "match_state/match_controller.h"
 #include "runtime/world/frame_hooks.h"
@@ -18,8 +20,8 @@ class AffordabilityLook final : public tr::FrameHooks {
     game::ControllerLookup controller_;
 };
 
-// The price of what a control would buy now: negative for a hidden upgrade button, infinite
-// for one whose turret is at the top level.
-double priceOf(const tr::Entity& control);
+// The price of what a control would buy now (the player actions' asking price): nothing for a
+// hidden upgrade button, infinite for one whose turret is at the top level.
+std::optional<double> priceOf(const tr::Entity& control);
 
 }  // namespace aids

@@ -1,9 +1,13 @@
 #include "aids/hotkeys.h"
 
+#include <utility>
+
 #include "aids/aid_keys.h"
 #include "common/kind_names.h"
+#include "match/match_menu.h"
 #include "match_state/match_controller.h"
 #include "runtime/world/world.h"
+#include "turrets/actions.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret.h"
 #include "turrets/upgrade_sell.h"
@@ -17,38 +21,49 @@ tr::Entity* firstOfKind(tr::World& w, const char* kind) {
     return s.valid() ? w.first(s) : nullptr;
 }
 
-// As the left press or release on the button would buy: the preview comes at the button and
-// follows the pointer from this frame's update.
-void pressBuildButton(tr::World& w, const game::BuildButtonKind& row) {
+// The actions a key stands for run as the frame's handlers run them: what they remove is gone
+// when they end.
+template <class Action>
+void actAsHandler(tr::World& w, tr::Entity& control, Action&& action) {
+    w.run(control, std::forward<Action>(action));
+}
+
+// As the build button would buy, at the button: the preview follows the pointer from this
+// frame's update.
+void buyAt(tr::World& w, const game::BuildButtonKind& row) {
     auto* button = dynamic_cast<game::BuildButton*>(firstOfKind(w, row.kind));
     if (!button) return;
-    w.run(*button, [&] { game::buildTurret(*button, row.turret->kind, button->price, true); });
-}
-
-// A left release on the control, which does its own checks (shown, a turret selected, gold).
-void releaseOn(tr::World& w, const char* kind) {
-    if (tr::Entity* control = firstOfKind(w, kind))
-        w.run(*control, [control] { control->onLeftRelease(); });
-}
-
-// Escape: the previews go as a right release on them would take them; without one, the
-// selection is dropped as a right press drops it.
-void cancel(tr::World& w) {
-    bool cancelled = false;
-    tr::Selector turrets = w.kinds().resolve(game::family::kTurrets);
-    w.forEach(turrets, [&](tr::Entity& e) {
-        auto* t = dynamic_cast<game::Turret*>(&e);
-        if (!t || t->active != 0) return;
-        w.run(*t, [t] { t->onRightRelease(); });
-        cancelled = true;
+    actAsHandler(w, *button, [&] {
+        game::buyPreview(w, *row.turret, button->price, button->x(), button->y(), true);
     });
-    if (cancelled) return;
+}
+
+// For the price the upgrade button shows, and only while it is shown.
+void upgrade(tr::World& w) {
+    if (auto* offer = dynamic_cast<game::UpgradeButton*>(firstOfKind(w, game::kind_name::kUpgrade)))
+        actAsHandler(w, *offer, [&] { game::upgradeSelected(w, *offer); });
+}
+
+// Only while the sell button is shown.
+void sell(tr::World& w) {
+    if (auto* offer = dynamic_cast<game::SellButton*>(firstOfKind(w, game::kind_name::kSell)))
+        actAsHandler(w, *offer, [&] { game::sellSelected(w, *offer); });
+}
+
+// As a release on the pause control would pause, while there is one.
+void pause(tr::World& w) {
+    const auto& row = game::kMatchMenuControls[static_cast<size_t>(game::MatchMenuAction::Pause)];
+    if (tr::Entity* control = firstOfKind(w, row.kind))
+        actAsHandler(w, *control, [&] { game::runMatchMenuAction(w, row.action); });
+}
+
+// Escape: the previews go, with their sound; without one, the selection is dropped.
+void cancel(tr::World& w) {
     game::MatchController* c = game::matchController(w);
     if (!c) return;
-    c->selection = {};
-    w.forEach(turrets, [](tr::Entity& e) {
-        if (auto* t = dynamic_cast<game::Turret*>(&e)) t->selected = 0;
-    });
+    bool cancelled = false;
+    actAsHandler(w, *c, [&] { cancelled = game::cancelPreviews(w); });
+    if (!cancelled) game::clearSelection(w);
 }
 
 // Q and E: the kind before or after the one being placed, as its key 1 to 6 would buy it; the
@@ -65,7 +80,7 @@ void cycleBuild(tr::World& w, int step) {
     });
     if (current >= 0) cancel(w);
     const int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
-    pressBuildButton(w, game::kBuildButtons[next]);
+    buyAt(w, game::kBuildButtons[next]);
 }
 
 }  // namespace
@@ -80,12 +95,12 @@ void cycleTargeting(tr::World& world) {
 void Hotkeys::beforeFrame(tr::World& world, tr::InputFrame& in) {
     if (in.keysPressed.none() || !game::matchController(world)) return;
     for (size_t i = 0; i < game::kBuildButtons.size(); ++i)
-        if (in.keyPressed(keys::build(i))) pressBuildButton(world, game::kBuildButtons[i]);
-    if (in.keyPressed(keys::kUpgrade)) releaseOn(world, game::kind_name::kUpgrade);
-    if (in.keyPressed(keys::kSell)) releaseOn(world, game::kind_name::kSell);
+        if (in.keyPressed(keys::build(i))) buyAt(world, game::kBuildButtons[i]);
+    if (in.keyPressed(keys::kUpgrade)) upgrade(world);
+    if (in.keyPressed(keys::kSell)) sell(world);
     if (in.keyPressed(keys::kCancel)) cancel(world);
     if (in.keyPressed(keys::kTargeting)) cycleTargeting(world);
-    if (in.keyPressed(keys::kPause)) releaseOn(world, "pause");
+    if (in.keyPressed(keys::kPause)) pause(world);
     if (in.keyPressed(keys::kNextBuild)) cycleBuild(world, 1);
     if (in.keyPressed(keys::kPreviousBuild)) cycleBuild(world, -1);
 }

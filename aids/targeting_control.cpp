@@ -10,8 +10,8 @@
 #include "common/layers.h"
 #include "common/table_order.h"
 #include "runtime/world/world.h"
+#include "turrets/actions.h"
 #include "turrets/turret.h"
-#include "turrets/upgrade_sell.h"
 
 namespace aids {
 

@@ -8,6 +8,7 @@
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world/world.h"
+#include "turrets/actions.h"
 #include "turrets/build_controls.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
@@ -103,14 +104,13 @@ bool drawControlTooltip(tr::World& w, tr::Draw& d, game::Turret* t, tr::Selector
             if (changes.empty()) {
                 lines.push_back({"Top level", tr::colors::yellow});
             } else {
-                lines.push_back(
-                    {"Upgrade for " + price(game::upgradePrice(t->stats.price)) + " (key U)",
-                     tr::colors::yellow});
+                lines.push_back({"Upgrade for " + price(*game::upgradeCost(*t)) + " (key U)",
+                                 tr::colors::yellow});
                 for (const std::string& c : changes) lines.push_back({c});
             }
         } else {
-            lines.push_back({"Sell for " + price(game::sellRefund(t->stats.price)) + " (key S)",
-                             tr::colors::yellow});
+            lines.push_back(
+                {"Sell for " + price(game::sellValue(*t)) + " (key S)", tr::colors::yellow});
         }
         // Above the captions over the two buttons.
         drawPanelAbove(d, control->x(), control->box().top - 42, lines, keepClear);
@@ -140,11 +140,10 @@ std::vector<PanelLine> turretTooltip(const game::Turret& t) {
     if (changes.empty()) {
         lines.push_back({"Top level", tr::colors::yellow});
     } else {
-        lines.push_back(
-            {"Upgrade " + price(game::upgradePrice(t.stats.price)) + ":", tr::colors::yellow});
+        lines.push_back({"Upgrade " + price(*game::upgradeCost(t)) + ":", tr::colors::yellow});
         for (const std::string& c : changes) lines.push_back({"  " + c});
     }
-    lines.push_back({"Sell " + price(game::sellRefund(t.stats.price))});
+    lines.push_back({"Sell " + price(game::sellValue(t))});
     return lines;
 }
 

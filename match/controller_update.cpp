@@ -11,7 +11,7 @@
 #include "profile/achievement_rules.h"
 #include "profile/profile.h"
 #include "runtime/world/world.h"
-#include "turrets/turret.h"
+#include "turrets/actions.h"
 
 namespace game {
 
@@ -172,7 +172,7 @@ void Controller::runStep(UpdateStep step) {
     }
     switch (step) {
         case UpdateStep::DropVanishedSelection:
-            if (!w.exists(selection)) selection = tr::EntityRef{};
+            forgetVanishedSelection(w, *this);
             break;
         case UpdateStep::LeftPressClear:
             clearSelectionOnPress(true);
@@ -222,8 +222,7 @@ void Controller::clearSelectionOnPress(bool left) {
             if (s.valid() && w.at(s, in.pointerX, in.pointerY)) return;
         }
     }
-    selection = tr::EntityRef{};
-    deselectTurrets(w);
+    clearSelection(w);
 }
 
 waves::WaveCounters Controller::counters() {

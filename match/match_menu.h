@@ -69,6 +69,10 @@ class MatchMenuControl final : public HoverableEntity {
     const MatchMenuControlKind& kind_;
 };
 
+// What a release on the control of `action` does: the pause message, or a save or a load once
+// the running frame has ended. The controls and the pause key run it.
+void runMatchMenuAction(tr::World& world, MatchMenuAction action);
+
 // Registers the four controls and places them on every battlefield.
 void registerMatchMenu(tr::World& world);
 

@@ -45,22 +45,26 @@ void MatchMenuControl::onCreate() {
     hovered = 0;
 }
 
-void MatchMenuControl::onLeftRelease() {
-    switch (kind_.action) {
+void runMatchMenuAction(tr::World& world, MatchMenuAction action) {
+    switch (action) {
         case MatchMenuAction::Pause:
-            world().dialogs().message("Game Paused");
+            world.dialogs().message("Game Paused");
             break;
         // The whole game is saved or put back once this frame has ended, so that the loaded
         // game goes on from the start of a frame, as the saved one did.
         case MatchMenuAction::Save:
-            world().afterFrame(saveGame);
+            world.afterFrame(saveGame);
             break;
         case MatchMenuAction::Load:
-            world().afterFrame(loadGame);
+            world.afterFrame(loadGame);
             break;
         case MatchMenuAction::Count:
             break;
     }
+}
+
+void MatchMenuControl::onLeftRelease() {
+    runMatchMenuAction(world(), kind_.action);
 }
 
 void MatchMenuControl::onDraw(tr::Draw& d) {

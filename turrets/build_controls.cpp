@@ -5,6 +5,7 @@
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world/world.h"
+#include "turrets/actions.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
 
@@ -25,23 +26,6 @@ void whiteLeftText(tr::Draw& d, const char* font) {
 
 }  // namespace
 
-void buildTurret(tr::Entity& button, const char* turret, double price, bool clearsSelection) {
-    tr::World& w = button.world();
-    const tr::InputFrame& in = w.input();
-    // A preview still under the pointer (where the last update left it) keeps its own release.
-    if (w.at(w.sel(family::kTurrets), in.pointerX, in.pointerY)) return;
-    MatchController* c = matchController(w);
-    if (!c) return;
-    if (c->money < price) {
-        w.create(kind_name::kRefusal, kRefusalX, kRefusalY);
-        return;
-    }
-    if (auto* t = dynamic_cast<Turret*>(w.create(turret, button.x(), button.y()))) t->active = 0;
-    if (!clearsSelection) return;
-    deselectTurrets(w);
-    c->selection = {};
-}
-
 // --- Build bar -----------------------------------------------------------------------------
 
 void BuildButton::fields(tr::FieldVisitor& v) {
@@ -56,11 +40,11 @@ void BuildButton::onCreate() {
 }
 
 void BuildButton::onLeftPress() {
-    if (!kind_.onRelease) buildTurret(*this, kind_.turret->kind, price, true);
+    if (!kind_.onRelease) buyPreview(world(), *kind_.turret, price, x(), y(), true);
 }
 
 void BuildButton::onLeftRelease() {
-    if (kind_.onRelease) buildTurret(*this, kind_.turret->kind, price, true);
+    if (kind_.onRelease) buyPreview(world(), *kind_.turret, price, x(), y(), true);
 }
 
 void BuildButton::onPointerEnter() {
@@ -164,7 +148,7 @@ void ShopButton::onPointerLeave() {
 }
 
 void ShopButton::onLeftPress() {
-    buildTurret(*this, kind_.turret->kind, price, kind_.clearsSelection);
+    buyPreview(world(), *kind_.turret, price, x(), y(), kind_.clearsSelection);
 }
 
 void ShopButton::onDraw(tr::Draw& d) {

@@ -100,10 +100,6 @@ inline constexpr std::array<ShopButtonKind, 4> kShopButtons{{
 // Where the refusal marker shows: the centre of the screen.
 inline constexpr double kRefusalX = 400, kRefusalY = 240;
 
-// Buys a preview of `turret` for `price` at the button's position, as every build control does;
-// refuses with a marker when gold is short, and does nothing over a turret.
-void buildTurret(tr::Entity& button, const char* turret, double price, bool clearsSelection);
-
 // A build bar button.
 class BuildButton : public HoverableEntity {
   public:

@@ -8,6 +8,7 @@
 #include "match_state/match_controller.h"
 #include "runtime/space/geometry.h"
 #include "runtime/world/world.h"
+#include "turrets/actions.h"
 #include "turrets/turret_rules.h"
 
 namespace game {
@@ -83,38 +84,14 @@ void Turret::onBeginFrame() {
 }
 
 void Turret::onLeftRelease() {
-    if (active == 0) {
-        if (blocked == 0) place();
-    } else if (selected == 0) {
-        select();
-    }
-}
-
-void Turret::place() {
-    tr::World& w = world();
-    if (kind_.useFlag) w.globals()[kind_.useFlag] = 1;
-    if (kind_.placeSound) w.audio().play(kind_.placeSound);
-    active = 1;
-    // Gold was compared with the price when the preview was bought.
-    if (MatchController* c = matchController(w)) c->money -= stats.price;
-}
-
-void deselectTurrets(tr::World& world) {
-    world.forEach(family::kTurrets, [](tr::Entity& e) {
-        if (auto* t = dynamic_cast<Turret*>(&e)) t->selected = 0;
-    });
-}
-
-void Turret::select() {
-    deselectTurrets(world());
-    selected = 1;
-    if (MatchController* c = matchController(world())) c->selection = ref();
+    if (active == 0)
+        placePreview(*this);
+    else if (selected == 0)
+        selectTurret(*this);
 }
 
 void Turret::onRightRelease() {
-    if (active != 0) return;
-    world().audio().play("turret_cancel");
-    destroy();
+    cancelPreview(*this);
 }
 
 void Turret::onUpdate() {

@@ -42,8 +42,6 @@ class Turret : public tr::Entity {
     void onDraw(tr::Draw& d) override;           // preview look or placed look
 
   private:
-    void place();
-    void select();
     void aimAndFire();
     void fire(tr::Entity& enemy);
     void stepPulse();
@@ -56,8 +54,5 @@ class Turret : public tr::Entity {
     void resolveKinds();
     tr::Selector pathMarkers_, turrets_, enemies_;
 };
-
-// Clears the selected flag of every turret.
-void deselectTurrets(tr::World& world);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world/world.h"
+#include "turrets/actions.h"
 #include "turrets/turret.h"
 #include "turrets/turret_rules.h"
 
@@ -23,22 +24,6 @@ void drawCaption(tr::Entity& button, tr::Draw& d, MakeText&& text) {
 
 }  // namespace
 
-namespace {
-
-Turret* selectionOf(tr::World& world, const MatchController* c) {
-    return c ? dynamic_cast<Turret*>(world.get(c->selection)) : nullptr;
-}
-
-}  // namespace
-
-Turret* selectedTurret(tr::World& world) {
-    return selectionOf(world, matchController(world));
-}
-
-Turret* selectedTurret(tr::World& world, ControllerLookup& controller) {
-    return selectionOf(world, controller.find(world));
-}
-
 // --- Upgrade -------------------------------------------------------------------------------
 
 void UpgradeButton::fields(tr::FieldVisitor& v) {
@@ -56,24 +41,14 @@ void UpgradeButton::onUpdate() {
     Turret* t = selectedTurret(world(), controller_);
     visible = t != nullptr;
     if (!t) return;
-    if (t->stats.level < kMaxTurretLevel)
-        price = upgradePrice(t->stats.price);
+    if (std::optional<double> cost = upgradeCost(*t))
+        price = *cost;
     else
         price = std::string("0");
 }
 
 void UpgradeButton::onLeftRelease() {
-    // The price is the one the previous frame's update showed.
-    Turret* t = selectedTurret(world());
-    if (!visible || !t || t->stats.level >= kMaxTurretLevel) return;
-    const double* cost = std::get_if<double>(&price);
-    MatchController* c = matchController(world());
-    if (!cost || c->money < *cost) return;
-    c->money -= *cost;
-    t->stats = upgradedStats(t->stats);
-    gameWide(world(), GameWide::UpgradeBought) = 1;
-    world().audio().play("sndUpgrade");
-    frame = 0;
+    if (upgradeSelected(world(), *this)) frame = 0;
 }
 
 void UpgradeButton::onDraw(tr::Draw& d) {
@@ -101,21 +76,14 @@ void SellButton::onUpdate() {
 }
 
 void SellButton::onLeftRelease() {
-    Turret* t = selectedTurret(world());
-    if (!visible || !t) return;
-    MatchController* c = matchController(world());
-    c->money += sellRefund(t->stats.price);
-    t->destroy();
-    c->selection = {};
+    sellSelected(world(), *this);
 }
 
 void SellButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     // Its own colour, so the caption does not depend on what drew just before it.
     Turret* t = selectedTurret(world(), controller_);
-    if (t)
-        drawCaption(*this, d,
-                    [t] { return dollarText(tr::wholeNumberText(sellRefund(t->stats.price))); });
+    if (t) drawCaption(*this, d, [t] { return dollarText(tr::wholeNumberText(sellValue(*t))); });
     frame = hovered == 1 ? 1 : 0;
 }
 

@@ -39,8 +39,4 @@ class SellButton : public HoverableEntity {
     ControllerLookup controller_;
 };
 
-// The selected turret of the running match, or nullptr.
-Turret* selectedTurret(tr::World& world);
-Turret* selectedTurret(tr::World& world, ControllerLookup& controller);
-
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Additions a game can hang on the frame without being entities: they see each frame's input
 // before any handler, may restyle what an entity drew, and draw over the entities. Being no
-// entities, they take no entity ids, run no handlers and leave the frame order as it is.
+// entities, they take no entity ids and leave the frame order as it is; what they do to the
+// game they do through World::run, as a handler would, never by calling an entity's handler.
 #include <cstddef>
 
 #include "runtime/draw/draw.h"
