@@ -1,6 +1,7 @@
 // A turret placed with a gamepad, through the window's input collector and a virtual pad, is
 // the turret a mouse click places at the same point: the collector's frames are recorded as
-// a runner script and played headless beside the mouse's script.
+// a runner script and played headless beside the mouse's script. Y then calls the first wave,
+// and the pad's turret makes the match's first kill.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(GamepadClick, PlacesATurretAsAMouseClickDoes) {
     SDL_Joystick* pad = SDL_JoystickOpen(index);
     ASSERT_NE(pad, nullptr) << SDL_GetError();
     double pointerX = 0, pointerY = 0;
-    std::ostringstream script;
+    std::ostringstream script, wave;
     {
         InputCollector input;
         const PointerSpace space{800, 480, 800, 480};
@@ -78,6 +79,16 @@ TEST(GamepadClick, PlacesATurretAsAMouseClickDoes) {
         frame();
         // Writes the frames still held back; the window's state is not compared here.
         ASSERT_TRUE(recording.finish("0"));
+        // Then Y calls the first wave, as the joystick button does.
+        Recording calling(wave);
+        calling.startFrom(input.peek());
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 1);
+        SDL_PumpEvents();
+        calling.frame(input.take());
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, 0);
+        SDL_PumpEvents();
+        calling.frame(input.take());
+        ASSERT_TRUE(calling.finish("0"));
     }
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
@@ -98,6 +109,15 @@ TEST(GamepadClick, PlacesATurretAsAMouseClickDoes) {
     EXPECT_EQ(pad_.y, mouse_.y);
     EXPECT_EQ(pad_.active, mouse_.active);
     EXPECT_EQ(pad_.money, mouse_.money);
+
+    // The pad's turret shoots the wave it called: the match goes on to its first kill.
+    byPad.run(wave.str());
+    double kills = 0;
+    for (int second = 0; second < 60 && kills == 0; ++second) {
+        byPad.run("step 60\n");
+        kills = byPad.dump()["globals"]["soldierkilled"].get<double>();
+    }
+    EXPECT_GE(kills, 1) << wave.str();
 }
 
 }  // namespace
