@@ -119,6 +119,7 @@ class Entity {
 
   private:
     friend class World;
+    friend class ContactPhase;
     friend class SpatialGrid;
     friend struct SnapshotAccess;
     void syncComponents();

@@ -47,38 +47,7 @@ void World::resolveContacts() {
 
 void World::start() {
     resolveContacts();
-    // Per kind that handles contact and per kind it may meet: which of its names that kind
-    // answers to, so a contact look-up asks each partner one question, not one per name. The
-    // kinds some name matches are the contact targets.
-    const auto kindCount = static_cast<size_t>(kinds_.count());
-    std::vector<bool> isTarget(kindCount, false);
-    contactNameTables_.assign(kindCount, {});
-    contactGroups_.clear();
-    for (KindId k = 0; k < kinds_.count(); ++k) {
-        const std::vector<Selector>& names = kinds_.info(k).contacts;
-        if (names.empty()) continue;
-        ContactNames& table = contactNameTables_[static_cast<size_t>(k)];
-        table.first.assign(kindCount + 1, 0);
-        for (KindId t = 0; t < kinds_.count(); ++t) {
-            for (size_t n = 0; n < names.size(); ++n)
-                if (kinds_.matches(t, names[n])) {
-                    table.names.push_back(static_cast<std::uint32_t>(n));
-                    isTarget[static_cast<size_t>(t)] = true;
-                }
-            table.first[static_cast<size_t>(t) + 1] =
-                static_cast<std::uint32_t>(table.names.size());
-            if (table.first[static_cast<size_t>(t) + 1] > table.first[static_cast<size_t>(t)])
-                table.kinds.push_back(t);
-        }
-        auto same = [&](const ContactGroup& g) { return g.kinds == table.kinds; };
-        auto g = std::find_if(contactGroups_.begin(), contactGroups_.end(), same);
-        if (g == contactGroups_.end())
-            g = contactGroups_.insert(g, ContactGroup{.kinds = table.kinds});
-        table.group = static_cast<size_t>(g - contactGroups_.begin());
-    }
-    contactTargetKinds_.clear();
-    for (KindId t = 0; t < kinds_.count(); ++t)
-        if (isTarget[static_cast<size_t>(t)]) contactTargetKinds_.push_back(t);
+    contacts_.start(kinds_);
     byKind_.resize(static_cast<size_t>(kinds_.count()));
     openScreen(firstScreen_);
 }

@@ -14,8 +14,7 @@
 #include "runtime/draw/draw.h"
 #include "runtime/io/platform.h"
 #include "runtime/random.h"
-#include "runtime/space/contact_grid.h"
-#include "runtime/space/contact_memo.h"
+#include "runtime/world/contact_phase.h"
 #include "runtime/world/entity.h"
 #include "runtime/world/frame_hooks.h"
 #include "runtime/world/globals.h"
@@ -173,6 +172,7 @@ class World {
 
   private:
     friend class Entity;
+    friend class ContactPhase;
     friend struct SnapshotAccess;
     void runAfterFrame();
     void applyDestroys(size_t from);
@@ -210,7 +210,6 @@ class World {
     void phaseKeys();
     void phasePointer();
     void phaseMotion();
-    void phaseContacts();
     void phaseAnimation();
     void phaseDraw();
     void layDrawBuckets();
@@ -280,32 +279,7 @@ class World {
     // a frame no one sees walks these instead of sorting the draw into layers again.
     std::vector<std::vector<Entity*>> drawersByLayer_;
     EntityId drawersTakenUpTo_ = 0;  // the newest entity in drawersByLayer_; 0 to lay them anew
-    // Per contact name of a kind: the partners found again after a contact moved the seeker.
-    std::vector<ContactMemo::Partners> contactCandidates_;
-    ContactGrid contactGrid_;
-    std::vector<ContactGrid::Item> contactItems_;
-    ContactMemo contactMemo_;
-    std::vector<KindId> contactTargetKinds_;  // the kinds some kind's contacts name
-    // For a kind that handles contact: per partner kind, the indexes of its contact names that
-    // partner answers to (names[first[kind]] up to names[first[kind + 1]]); the kinds that
-    // answer to one; its group.
-    struct ContactNames {
-        std::vector<std::uint32_t> first;
-        std::vector<std::uint32_t> names;
-        std::vector<KindId> kinds;
-        size_t group = 0;
-    };
-    std::vector<ContactNames> contactNameTables_;
-    // Seeker kinds that can meet the same kinds form a group; the phase works out once per
-    // group when any of those kinds last changed.
-    struct ContactGroup {
-        std::vector<KindId> kinds;
-        std::uint64_t changedAt = 0;
-    };
-    std::vector<ContactGroup> contactGroups_;
-    size_t contactLookers_ = 0;  // seekers that looked for partners in the last contact phase
-    std::uint64_t contactPhaseStamp_ = 0;  // the change count as the last contact phase began
-    void buildContactGrid();
+    ContactPhase contacts_;
     DrawList draws_;
     DrawState drawState_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;

@@ -38,7 +38,7 @@ Entity* World::create(std::string_view kind, double x, double y) {
 }
 
 void World::index(Entity& e) {
-    contactMemo_.noteChanged(e.kind_);
+    contacts_.noteChanged(e.kind_);
     ids_.push_back(e.id_);
     byKind_[static_cast<size_t>(e.kind_)].push_back(&e);
     for (FamilyMask f = e.families_; f; f &= f - 1)
@@ -71,7 +71,7 @@ void World::clearIndexes() {
     deadSinceCompact_ = 0;
     firstDeadId_ = std::numeric_limits<EntityId>::max();
     movedSinceFlush_.clear();
-    contactMemo_.clear();
+    contacts_.clear();
 }
 
 namespace {
@@ -105,7 +105,7 @@ void World::noteMoving(Entity& e) {
 void World::noteDead(Entity& e) {
     ++deadSinceCompact_;
     firstDeadId_ = std::min(firstDeadId_, e.id_);
-    contactMemo_.noteChanged(e.kind_);
+    contacts_.noteChanged(e.kind_);
     const auto k = static_cast<size_t>(e.kind_);
     if (kindHasDead_.size() <= k) kindHasDead_.resize(k + 1, false);
     if (!kindHasDead_[k]) {

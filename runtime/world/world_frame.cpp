@@ -29,7 +29,7 @@ void World::step() {
     phasePointer();
     eachWith(kOnUpdate, [](Entity& e) { e.onUpdate(); });
     phaseMotion();
-    phaseContacts();
+    contacts_.run(*this);
     eachWith(kOnEndFrame, [](Entity& e) { e.onEndFrame(); });
     phaseAnimation();
     phaseDraw();
@@ -322,7 +322,7 @@ void World::compact() {
     for (size_t i = kept; i < entities_.size(); ++i) {
         Entity& e = *entities_[i];
         if (!e.alive()) {
-            if (e.contactMemo_ >= 0) contactMemo_.release(e.id_, e.contactMemo_);
+            if (e.contactMemo_ >= 0) contacts_.release(e.id_, e.contactMemo_);
             continue;
         }
         if (kept != i) {

@@ -7,7 +7,7 @@
 namespace tr {
 
 void World::noteMoved(Entity& e) {
-    contactMemo_.noteChanged(e.kind_);
+    contacts_.noteChanged(e.kind_);
     if (e.gridDirty_ || !grid_.holdsKind(e.kind())) return;
     e.gridDirty_ = true;
     movedSinceFlush_.push_back(&e);
