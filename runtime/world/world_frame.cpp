@@ -261,9 +261,9 @@ void World::phaseDraw() {
         }
         // A copy: the browser's compiler lets no lambda capture a structured binding.
         const int drawn = layer;
-        if (drew && recording) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
+        if (drew) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
     }
-    if (recording) drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
+    drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
     dropDeadDrawers();
 }
 
