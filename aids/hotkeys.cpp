@@ -1,7 +1,5 @@
 #include "aids/hotkeys.h"
 
-#include <utility>
-
 #include "aids/aid_keys.h"
 #include "common/kind_names.h"
 #include "match/match_menu.h"
@@ -21,48 +19,39 @@ tr::Entity* firstOfKind(tr::World& w, const char* kind) {
     return s.valid() ? w.first(s) : nullptr;
 }
 
-// The actions a key stands for run as the frame's handlers run them: what they remove is gone
-// when they end.
-template <class Action>
-void actAsHandler(tr::World& w, tr::Entity& control, Action&& action) {
-    w.run(control, std::forward<Action>(action));
-}
-
+// Each key's action runs as the frame's handlers run theirs (World::run): what it removes is
+// gone when it ends.
+//
 // As the build button would buy, at the button: the preview follows the pointer from this
 // frame's update.
 void buyAt(tr::World& w, const game::BuildButtonKind& row) {
     auto* button = dynamic_cast<game::BuildButton*>(firstOfKind(w, row.kind));
     if (!button) return;
-    actAsHandler(w, *button, [&] {
-        game::buyPreview(w, *row.turret, button->price, button->x(), button->y(), true);
-    });
+    w.run([&] { game::buyPreview(w, *row.turret, button->price, button->x(), button->y(), true); });
 }
 
 // For the price the upgrade button shows, and only while it is shown.
 void upgrade(tr::World& w) {
     if (auto* offer = dynamic_cast<game::UpgradeButton*>(firstOfKind(w, game::kind_name::kUpgrade)))
-        actAsHandler(w, *offer, [&] { game::upgradeSelected(w, *offer); });
+        w.run([&] { game::upgradeSelected(w, *offer); });
 }
 
 // Only while the sell button is shown.
 void sell(tr::World& w) {
     if (auto* offer = dynamic_cast<game::SellButton*>(firstOfKind(w, game::kind_name::kSell)))
-        actAsHandler(w, *offer, [&] { game::sellSelected(w, *offer); });
+        w.run([&] { game::sellSelected(w, *offer); });
 }
 
 // As a release on the pause control would pause, while there is one.
 void pause(tr::World& w) {
     const auto& row = game::kMatchMenuControls[static_cast<size_t>(game::MatchMenuAction::Pause)];
-    if (tr::Entity* control = firstOfKind(w, row.kind))
-        actAsHandler(w, *control, [&] { game::runMatchMenuAction(w, row.action); });
+    if (firstOfKind(w, row.kind)) w.run([&] { game::runMatchMenuAction(w, row.action); });
 }
 
 // Escape: the previews go, with their sound; without one, the selection is dropped.
 void cancel(tr::World& w) {
-    game::MatchController* c = game::matchController(w);
-    if (!c) return;
     bool cancelled = false;
-    actAsHandler(w, *c, [&] { cancelled = game::cancelPreviews(w); });
+    w.run([&] { cancelled = game::cancelPreviews(w); });
     if (!cancelled) game::clearSelection(w);
 }
 

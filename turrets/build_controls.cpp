@@ -82,6 +82,11 @@ void BuildButton::onDraw(tr::Draw& d) {
 
 // --- Touch shop ----------------------------------------------------------------------------
 
+ShopToggle::ShopToggle() {
+    for (size_t i = 0; i < kShopButtons.size(); ++i)
+        bodySprites_[i] = tr::spriteId(kShopButtons[i].bodySprite);
+}
+
 void ShopToggle::onCreate() {
     animationRate = 0;
 }
@@ -111,11 +116,9 @@ void ShopToggle::onLeftRelease() {
 
 void ShopToggle::onDraw(tr::Draw& d) {
     drawSelf(d);
-    static constexpr const char* kBodies[] = {"spr_redturretbody", "spr_blueturretbody",
-                                              "spr_greenturretbody", "spr_purpleturretbody"};
     double dx = -60;
-    for (const char* body : kBodies) {
-        d.sprite(tr::spriteId(body), frame, x() + dx, y());
+    for (tr::SpriteId body : bodySprites_) {
+        d.sprite(body, frame, x() + dx, y());
         dx += 40;
     }
 }

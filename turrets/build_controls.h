@@ -123,10 +123,15 @@ class BuildButton : public HoverableEntity {
 // The touch shop toggle, present on phone-class devices only.
 class ShopToggle : public tr::Entity {
   public:
+    ShopToggle();  // finds the bodies' looks once: every frame draws them
+
     void onCreate() override;           // still frame
     void onUpdate() override;           // removes itself off phones
     void onLeftRelease() override;      // opens or closes the shop
     void onDraw(tr::Draw& d) override;  // itself and the four turret bodies on offer
+
+  private:
+    std::array<tr::SpriteId, kShopButtons.size()> bodySprites_{};
 };
 
 // A button of the open touch shop.

@@ -1,10 +1,11 @@
 #pragma once
 // Small geometry helpers in the game's convention: degrees, counter-clockwise, y grows down.
 #include <cmath>
+#include <numbers>
 
 namespace tr {
 
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kPi = std::numbers::pi;
 
 // An axis-aligned box [left, right) x [top, bottom) in screen coordinates.
 struct Box {

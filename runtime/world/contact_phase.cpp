@@ -177,7 +177,7 @@ void ContactPhase::meetPartners(World& world, const Seeker& seeker, Pass& pass,
             // Every partner was alive when the phase began: while nothing has died since,
             // none needs reading to know it still is.
             if (world.deadSinceCompact_ != pass.deadBefore && !b->alive()) continue;
-            world.run(*a, [&] { a->onContact(*b); });
+            world.run([&] { a->onContact(*b); });
             handlerRan = true;
         }
     }

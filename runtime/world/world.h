@@ -162,9 +162,9 @@ class World {
     void setRecordDraws(bool on) { recordDraws_ = on; }
     DrawState& drawState() { return drawState_; }
 
-    // Runs f as a handler of e: removals and screen changes it asks for take effect after it.
+    // Runs f as a handler: removals and screen changes it asks for take effect after it.
     template <class F>
-    void run(Entity& e, F&& f);
+    void run(F&& f);
     // Runs f once the running frame has ended, at once between frames. Saving and loading the
     // whole game wait for it: a state taken in the middle of a frame could not be resumed.
     void afterFrame(std::function<void(World&)> f);
@@ -376,8 +376,7 @@ void World::forEach(Selector s, F&& f) const {
 }
 
 template <class F>
-void World::run(Entity& e, F&& f) {
-    (void)e;
+void World::run(F&& f) {
     size_t mark = pendingDestroy_.size();
     if (handlerDepth_ == 0) {
         // A handler the frame calls itself: most destroy nothing and change no screen, and

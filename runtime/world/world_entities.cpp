@@ -22,7 +22,7 @@ Entity* World::create(KindId kind, double x, double y) {
     e->sprite_ = info.sprite;
     entities_.push_back(std::move(owned));
     index(*e);
-    run(*e, [e] { e->onCreate(); });
+    run([e] { e->onCreate(); });
     // Whether it starts on the screen decides when it first "leaves" it.
     if (e->alive()) {
         Box b = e->box();

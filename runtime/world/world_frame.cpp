@@ -13,7 +13,7 @@ void World::eachWith(std::uint32_t handler, F&& f) {
     for (size_t i = 0; i < n; ++i) {
         Entity* e = list[i];
         if (!e->alive()) continue;
-        run(*e, [&] { f(*e); });
+        run([&] { f(*e); });
     }
 }
 
@@ -62,7 +62,7 @@ void World::phaseTimers() {
         }
         if (!due || !(e->handlers_ & kOnTimer)) continue;
         for (int t = 0; t < kTimerCount && e->alive(); ++t)
-            if (due & (1u << t)) run(*e, [&] { e->onTimer(t); });
+            if (due & (1u << t)) run([&] { e->onTimer(t); });
     }
     timersRunning_ = false;
 }
@@ -136,7 +136,7 @@ void World::phaseMotion() {
             e->setRoadPosition(p);
             if (ended) {
                 e->road_ = kNoRoad;
-                if (e->handlers_ & kOnEndOfPath) run(*e, [e] { e->onEndOfPath(); });
+                if (e->handlers_ & kOnEndOfPath) run([e] { e->onEndOfPath(); });
                 if (!e->alive()) continue;
             }
         } else {
@@ -152,7 +152,7 @@ void World::phaseMotion() {
             bool inside = e->hasBox() ? e->box().overlaps(screen) : screen.contains(e->x_, e->y_);
             bool left = e->insideScreen_ && !inside;
             e->insideScreen_ = inside;
-            if (left) run(*e, [e] { e->onLeaveScreen(); });
+            if (left) run([e] { e->onLeaveScreen(); });
         }
     }
     motionRunning_ = false;
@@ -174,7 +174,7 @@ void World::phaseAnimation() {
             e->frame += frames;
             ended = true;
         }
-        if (ended && (e->handlers_ & kOnAnimationEnd)) run(*e, [e] { e->onAnimationEnd(); });
+        if (ended && (e->handlers_ & kOnAnimationEnd)) run([e] { e->onAnimationEnd(); });
     }
 }
 
@@ -234,7 +234,7 @@ void World::phaseDraw() {
             const size_t n = bucket.size();
             for (size_t i = 0; i < n; ++i) {
                 Entity* e = bucket[i];
-                if (e->alive() && e->visible) run(*e, [&] { e->onDraw(d); });
+                if (e->alive() && e->visible) run([&] { e->onDraw(d); });
             }
         }
         dropDeadDrawers();
@@ -253,7 +253,7 @@ void World::phaseDraw() {
             drew = true;
             const size_t first = draws_.size();
             if (e->handlers_ & kOnDraw)
-                run(*e, [&] { e->onDraw(d); });
+                run([&] { e->onDraw(d); });
             else
                 e->drawSelf(d);
             if (draws_.size() > first)

@@ -65,7 +65,7 @@ TEST_F(Entities, AfterDestroyTheRestOfTheHandlerStillRunsAndSeesTheEntity) {
     auto& w = tw.world();
     tr::Entity* d = w.create("counter", 0, 0);
     bool ran = false, existed = false;
-    w.run(*d, [&] {
+    w.run([&] {
         d->destroy();
         ran = true;
         existed = w.exists(d->ref());
@@ -89,7 +89,8 @@ TEST_F(Entities, AScreenChangeWaitsForTheHandlerThenReplacesEveryEntity) {
     w.create("counter", 1, 1);
     bool after = false;
     std::string seen;
-    w.run(*w.create("changer", 0, 0), [&] {
+    w.create("changer", 0, 0);
+    w.run([&] {
         w.gotoScreen("other");
         after = true;
         seen = w.screenName();
