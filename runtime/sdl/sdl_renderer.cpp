@@ -36,6 +36,8 @@ std::uint32_t boxColor(const std::string& name) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& assetDir,
                          std::unique_ptr<SvgRasterizer> ahead)
     : renderer_(renderer), textures_(renderer, assetDir, std::move(ahead)), text_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     updateOutputSize();
 }
 
@@ -139,10 +141,12 @@ void SdlRenderer::sprite(const DrawOp& op) {
         alpha *= 0.85;
         src = {0, 0, 4, 4};
     }
-    // Art that covers every pixel it is drawn on, unturned and unfaded, replaces what is under
-    // it: the same pixels for less work (the backgrounds fill the screen). A turned sprite
-    // blends, since the software renderer turns it into a surface with empty corners.
-    const bool covers = tex.texture && tex.opaque && alphaByte(alpha) == 255 && angle == 0;
+    // On the GPU renderers, art that covers every pixel it is drawn on, unturned and unfaded,
+    // replaces what is under it: the same pixels for less work (the backgrounds fill the
+    // screen). SDL's software renderer blends through its fastest blitter and copies unblended
+    // through a slower one, so there everything blends.
+    const bool covers =
+        !software_ && tex.texture && tex.opaque && alphaByte(alpha) == 255 && angle == 0;
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, channel(tint, 16), channel(tint, 8), channel(tint, 0));
     SDL_SetTextureAlphaMod(texture, alphaByte(alpha));

@@ -48,6 +48,7 @@ class SdlRenderer : public Renderer {
     SDL_FPoint toOutput(double x, double y) const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer
     SpriteTextures textures_;
     TextRenderer text_;
     ScreenFit fit_;
