@@ -116,18 +116,14 @@ class IniFileStorage::File {
         }
     }
 
-    // An editor's "Unicode": a byte-order mark of UTF-16, or two characters of plain text
-    // with a zero byte beside each. Read as bytes it would give nothing but defaults, and a
-    // rewrite would destroy it.
+    // An editor's "Unicode": UTF-16 with its byte-order mark (behind any UTF-8 marks the
+    // reader drops, as a rewrite would leave it). Read as bytes it would give nothing but
+    // defaults, and a rewrite would destroy it. Without a mark it is not told from bytes the
+    // game keeps as they are: a guess could refuse a file the game itself wrote.
     static bool isUtf16(const std::string& file) {
-        // Behind the UTF-8 marks the reader drops, as a rewrite would leave it.
         std::string_view text(file);
         while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
-        if (text.size() < 4) return false;
-        auto zero = [&](size_t i) { return text[i] == '\0'; };
-        return (zero(1) && zero(3) && !zero(0) && !zero(2)) ||
-               (zero(0) && zero(2) && !zero(1) && !zero(3));
+        return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
     }
 
     void leaveAlone(const std::string& why) {

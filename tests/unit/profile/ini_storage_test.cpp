@@ -208,9 +208,10 @@ TEST_F(IniStorage, AFileWithOnlyCarriageReturnsIsReadAndKeepsItsLineEnds) {
 }
 
 TEST_F(IniStorage, AFileInUtf16IsRefusedWithAMessageAndNeverRewritten) {
-    // Notepad's "Unicode", with its byte-order mark and without, in both byte orders.
-    auto utf16 = [](const std::string& ascii, bool bigEndian, bool mark) {
-        std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    // Notepad's "Unicode", in both byte orders, with UTF-8 marks before it or not.
+    auto utf16 = [](const std::string& ascii, bool bigEndian, bool utf8Mark) {
+        std::string out = utf8Mark ? "\xEF\xBB\xBF" : "";
+        out += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
         for (char c : ascii) {
             if (bigEndian) out += '\0';
             out += c;
@@ -220,7 +221,7 @@ TEST_F(IniStorage, AFileInUtf16IsRefusedWithAMessageAndNeverRewritten) {
     };
     for (bool bigEndian : {false, true}) {
         for (bool mark : {true, false}) {
-            SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (mark ? ", marked" : ""));
+            SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (mark ? ", UTF-8 mark" : ""));
             TempDir own;
             const std::string text = utf16("[Settings]\r\nSound=0\r\n", bigEndian, mark);
             std::ofstream(own.file("TDData.ini"), std::ios::binary) << text;
