@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -37,7 +38,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& assetDir,
                          std::unique_ptr<SvgRasterizer> ahead)
     : renderer_(renderer), textures_(renderer, assetDir, std::move(ahead)), text_(renderer) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // The software renderer does not always say so in its flags; its name does.
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0);
     updateOutputSize();
 }
 
