@@ -11,10 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/game.h"
 #include "runtime/audio/mixer.h"
@@ -33,27 +34,12 @@ struct SoundOp {
 };
 using Score = std::vector<std::vector<SoundOp>>;
 
-// The sound events the headless platform logged, as JSON objects of plain strings and numbers.
-std::string field(const std::string& event, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    std::size_t at = event.find(key);
-    if (at == std::string::npos) return "";
-    at += key.size();
-    while (at < event.size() && event[at] == ' ') ++at;
-    if (at < event.size() && event[at] == '"') {
-        const std::size_t end = event.find('"', at + 1);
-        return event.substr(at + 1, end - at - 1);
-    }
-    const std::size_t end = event.find_first_of(",}", at);
-    return event.substr(at, end - at);
-}
-
 std::vector<SoundOp> takeSounds(tr::HeadlessSession& session) {
     std::vector<SoundOp> out;
-    for (const std::string& e : session.platform().events().take()) {
-        if (field(e, "type") != "sound") continue;
-        const std::string value = field(e, "value");
-        out.push_back({field(e, "op"), field(e, "sound"), value.empty() ? 0 : std::stod(value)});
+    for (const std::string& line : session.platform().events().take()) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("type", "") != "sound") continue;
+        out.push_back({event.value("op", ""), event.value("sound", ""), event.value("value", 0.0)});
     }
     return out;
 }
