@@ -243,10 +243,10 @@ void SnapshotAccess::writeBody(const World& w, ByteWriter& out) {
     out.text(w.screen_);
     out.i64(w.nextId_);
     for (std::uint64_t s : w.random_.state()) out.u64(s);
-    out.u32(w.drawState_.color.rgb);
-    out.f64(w.drawState_.alpha);
-    out.text(w.drawState_.font());
-    out.u8(static_cast<std::uint8_t>(w.drawState_.halign));
+    out.u32(w.drawState().color.rgb);
+    out.f64(w.drawState().alpha);
+    out.text(w.drawState().font());
+    out.u8(static_cast<std::uint8_t>(w.drawState().halign));
     out.u32(static_cast<std::uint32_t>(w.virtualKeys_.size()));
     for (const auto& [box, key] : w.virtualKeys_) {
         out.f64(box.left);
@@ -426,7 +426,7 @@ void SnapshotAccess::commit(World& w, Image& image) {
     w.screen_ = image.screen;
     w.nextId_ = image.nextId;
     w.random_.restore(image.random);
-    w.drawState_ = image.drawState;
+    w.drawState() = image.drawState;
     w.virtualKeys_ = std::move(image.virtualKeys);
     for (const auto& [name, value] : image.globals) w.globals_[name] = value;
     if (w.byKind_.size() < static_cast<size_t>(w.kinds_.count()))

@@ -48,6 +48,8 @@ class Entity {
     EntityId id() const { return id_; }
     EntityRef ref() const { return EntityRef{id_}; }
     KindId kind() const { return kind_; }
+    // The handlers its kind defines (Handler bits).
+    std::uint32_t handlers() const { return handlers_; }
     const KindInfo& kindInfo() const;
     const std::string& kindName() const { return kindInfo().name; }
     bool is(Selector s) const {

@@ -15,6 +15,7 @@
 #include "runtime/io/platform.h"
 #include "runtime/random.h"
 #include "runtime/world/contact_phase.h"
+#include "runtime/world/draw_phase.h"
 #include "runtime/world/entity.h"
 #include "runtime/world/frame_hooks.h"
 #include "runtime/world/globals.h"
@@ -156,11 +157,12 @@ class World {
     void step();
     long frameCount() const { return frame_; }
     // The draw calls of the last frame that ran.
-    const DrawList& lastDraws() const { return draws_; }
+    const DrawList& lastDraws() const { return drawing_.lastDraws(); }
     // Whether the frames to come keep their draw calls (on unless told otherwise). A frame that
     // asks to quit keeps them whatever this says: it is the last one anyone can look at.
-    void setRecordDraws(bool on) { recordDraws_ = on; }
-    DrawState& drawState() { return drawState_; }
+    void setRecordDraws(bool on) { drawing_.setRecord(on); }
+    DrawState& drawState() { return drawing_.state(); }
+    const DrawState& drawState() const { return drawing_.state(); }
 
     // Runs f as a handler: removals and screen changes it asks for take effect after it.
     template <class F>
@@ -173,6 +175,7 @@ class World {
   private:
     friend class Entity;
     friend class ContactPhase;
+    friend class DrawPhase;
     friend struct SnapshotAccess;
     void runAfterFrame();
     void applyDestroys(size_t from);
@@ -211,14 +214,6 @@ class World {
     void phasePointer();
     void phaseMotion();
     void phaseAnimation();
-    void phaseDraw();
-    void layDrawBuckets();
-    // Brings the kept draw order up to date with the entities made since, and drops the dead
-    // the compaction after this frame's drawing will free.
-    void takeNewDrawers();
-    void dropDeadDrawers();
-    template <class F>
-    void drawHooks(F&& f);
 
     Platform platform_;
     Random random_;
@@ -254,8 +249,6 @@ class World {
     // The kinds those were of: only their lists need tidying.
     std::vector<KindId> kindsWithDead_;
     std::vector<bool> kindHasDead_;
-    // Per kind, its layer's place among the layers in use, for bucketing the draw.
-    std::vector<size_t> drawBucketOfKind_;
     std::vector<std::vector<Entity*>> byFamily_;
     EntityId nextId_ = 1;
     SpatialGrid grid_;
@@ -273,18 +266,10 @@ class World {
     long frame_ = 0;
     bool inFrame_ = false;
     std::vector<std::function<void(World&)>> afterFrame_;
-    // Scratch space reused every frame, so a frame allocates nothing once warmed up.
-    std::vector<std::pair<int, std::vector<Entity*>>> drawBuckets_;  // by layer, ascending
-    // The entities with a draw handler, per layer bucket in creation order, kept between frames:
-    // a frame no one sees walks these instead of sorting the draw into layers again.
-    std::vector<std::vector<Entity*>> drawersByLayer_;
-    EntityId drawersTakenUpTo_ = 0;  // the newest entity in drawersByLayer_; 0 to lay them anew
     ContactPhase contacts_;
-    DrawList draws_;
-    DrawState drawState_;
+    DrawPhase drawing_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;
     int pace_ = 1;
-    bool recordDraws_ = true;
 };
 
 // --- Template definitions.

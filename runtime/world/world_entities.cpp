@@ -61,7 +61,7 @@ void World::clearIndexes() {
     for (auto& list : byKind_) list.clear();
     for (auto& list : byFamily_) list.clear();
     for (auto& list : byHandler_) list.clear();
-    drawersTakenUpTo_ = 0;
+    drawing_.forgetDrawers();
     timed_.clear();
     timedCursor_ = 0;
     moving_.clear();

@@ -32,7 +32,7 @@ void World::step() {
     contacts_.run(*this);
     eachWith(kOnEndFrame, [](Entity& e) { e.onEndFrame(); });
     phaseAnimation();
-    phaseDraw();
+    drawing_.run(*this);
     compact();
     ++frame_;
     inFrame_ = false;
@@ -176,104 +176,6 @@ void World::phaseAnimation() {
         }
         if (ended && (e->handlers_ & kOnAnimationEnd)) run([e] { e->onAnimationEnd(); });
     }
-}
-
-void World::layDrawBuckets() {
-    // One bucket per layer any kind draws on (few layers, many entities): creation order is
-    // kept within a layer without sorting every entity every frame.
-    std::vector<int> layers;
-    for (KindId k = 0; k < kinds_.count(); ++k) layers.push_back(kinds_.info(k).layer);
-    std::sort(layers.begin(), layers.end());
-    layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
-    drawBuckets_.clear();
-    for (int layer : layers) drawBuckets_.push_back({layer, {}});
-    drawBucketOfKind_.clear();
-    for (KindId k = 0; k < kinds_.count(); ++k)
-        drawBucketOfKind_.push_back(static_cast<size_t>(
-            std::lower_bound(layers.begin(), layers.end(), kinds_.info(k).layer) - layers.begin()));
-    drawersTakenUpTo_ = 0;
-}
-
-void World::takeNewDrawers() {
-    if (drawersTakenUpTo_ == 0) drawersByLayer_.assign(drawBuckets_.size(), {});
-    // Ids grow with creation, so the entities made since the last frame are the list's tail.
-    const std::vector<Entity*>& drawers = withHandler(kOnDraw);
-    size_t from = drawers.size();
-    while (from > 0 && drawers[from - 1]->id() > drawersTakenUpTo_) --from;
-    for (size_t i = from; i < drawers.size(); ++i)
-        drawersByLayer_[drawBucketOfKind_[static_cast<size_t>(drawers[i]->kind_)]].push_back(
-            drawers[i]);
-    if (!drawers.empty()) drawersTakenUpTo_ = std::max(drawersTakenUpTo_, drawers.back()->id());
-}
-
-void World::dropDeadDrawers() {
-    // The compaction right after this phase frees exactly the entities dead by now.
-    for (KindId k : kindsWithDead_) {
-        if (!(kinds_.info(k).handlers & kOnDraw)) continue;
-        auto& bucket = drawersByLayer_[drawBucketOfKind_[static_cast<size_t>(k)]];
-        bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
-                                    [](const Entity* e) { return !e->alive(); }),
-                     bucket.end());
-    }
-}
-
-void World::phaseDraw() {
-    if (drawBucketOfKind_.size() != static_cast<size_t>(kinds_.count())) layDrawBuckets();
-    takeNewDrawers();
-    draws_.clear();
-    // A frame no one sees still runs every draw handler (they may change the drawing state or
-    // their own fields), but keeps no draw call: a plain drawing would add nothing, and the
-    // hooks, which only restyle and add calls, have nothing to do.
-    const bool recording = recordDraws_ || quit_;
-    Draw d(draws_, drawState_, recording);
-    if (!recording) {
-        // The order of the fill below: by layer, creation order within one. What this phase
-        // makes waits for the next frame. Visibility is read as each comes up, which is as the
-        // phase began: no draw handler shows or hides another entity.
-        for (auto& bucket : drawersByLayer_) {
-            const size_t n = bucket.size();
-            for (size_t i = 0; i < n; ++i) {
-                Entity* e = bucket[i];
-                if (e->alive() && e->visible) run([&] { e->onDraw(d); });
-            }
-        }
-        dropDeadDrawers();
-        return;
-    }
-    for (auto& bucket : drawBuckets_) bucket.second.clear();
-    for (const auto& owned : entities_) {
-        Entity* e = owned.get();
-        if (e->alive() && e->visible)
-            drawBuckets_[drawBucketOfKind_[static_cast<size_t>(e->kind_)]].second.push_back(e);
-    }
-    for (auto& [layer, bucket] : drawBuckets_) {
-        bool drew = false;
-        for (Entity* e : bucket) {
-            if (!e->alive()) continue;
-            drew = true;
-            const size_t first = draws_.size();
-            if (e->handlers_ & kOnDraw)
-                run([&] { e->onDraw(d); });
-            else
-                e->drawSelf(d);
-            if (draws_.size() > first)
-                for (auto& h : hooks_) h->afterEntityDraw(*this, *e, draws_, first);
-        }
-        // A copy: the browser's compiler lets no lambda capture a structured binding.
-        const int drawn = layer;
-        if (drew) drawHooks([&](FrameHooks& h) { h.afterLayer(*this, d, drawn); });
-    }
-    drawHooks([&](FrameHooks& h) { h.drawOver(*this, d); });
-    dropDeadDrawers();
-}
-
-template <class F>
-void World::drawHooks(F&& f) {
-    // What hooks draw leaves the shared drawing state as the entities left it.
-    if (hooks_.empty()) return;
-    const DrawState saved = drawState_;
-    for (auto& h : hooks_) f(*h);
-    drawState_ = saved;
 }
 
 void World::compact() {
