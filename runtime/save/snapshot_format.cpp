@@ -241,7 +241,7 @@ struct SnapshotAccess {
 
 void SnapshotAccess::writeBody(const World& w, ByteWriter& out) {
     out.text(w.screen_);
-    out.i64(w.nextId_);
+    out.i64(w.index_.nextId());
     for (std::uint64_t s : w.random_.state()) out.u64(s);
     out.u32(w.drawState().color.rgb);
     out.f64(w.drawState().alpha);
@@ -418,24 +418,20 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
 
 void SnapshotAccess::commit(World& w, Image& image) {
     w.discardAll();
-    w.clearIndexes();
-    w.entities_.clear();
+    w.forgetEntities();
     w.pendingScreen_.clear();
     w.pendingRestart_ = false;
 
     w.screen_ = image.screen;
-    w.nextId_ = image.nextId;
+    w.index_.setNextId(image.nextId);
     w.random_.restore(image.random);
     w.drawState() = image.drawState;
     w.virtualKeys_ = std::move(image.virtualKeys);
     for (const auto& [name, value] : image.globals) w.globals_[name] = value;
-    if (w.byKind_.size() < static_cast<size_t>(w.kinds_.count()))
-        w.byKind_.resize(static_cast<size_t>(w.kinds_.count()));
+    w.index_.fitKinds();
     for (auto& owned : image.entities) {
-        Entity* e = owned.get();
-        e->world_ = &w;
-        w.entities_.push_back(std::move(owned));
-        w.index(*e);
+        owned->world_ = &w;
+        w.noteEntered(w.index_.putBack(std::move(owned)));
     }
     image.entities.clear();
     if (w.platform_.journal) w.platform_.journal->screen(w.screen_);

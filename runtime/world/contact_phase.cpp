@@ -52,16 +52,16 @@ void ContactPhase::start(const KindRegistry& kinds) {
         if (isTarget[static_cast<size_t>(t)]) targetKinds_.push_back(t);
 }
 
-void ContactPhase::run(World& world) {
-    const std::vector<Entity*>& seekers = world.withHandler(kOnContact);
+void ContactPhase::run(World& world, const EntityIndex& entities) {
+    const std::vector<Entity*>& seekers = entities.withHandler(kOnContact);
     if (seekers.empty()) return;
-    refreshTargets(world);
+    refreshTargets(entities);
     const std::uint64_t stamp = memo_.changes();
     // Many seekers that must look share a grid of every target; a few read the boxes of the
     // kinds they can meet straight through, which costs less than building one. Either finds
     // the same partners. Last frame's count is the first guess, and the grid is built as soon
     // as enough have looked.
-    Pass pass{.useGrid = lookers_ >= kContactGridFrom, .deadBefore = world.deadSinceCompact_};
+    Pass pass{.useGrid = lookers_ >= kContactGridFrom, .deadBefore = entities.deadSinceCompact()};
     lookers_ = 0;
 
     // Those made by a contact handler wait for the next frame.
@@ -93,18 +93,18 @@ void ContactPhase::run(World& world) {
             found = &memo.partners;
         }
         if (met == 0) continue;  // no handler runs, so nothing can move it
-        meetPartners(world, seeker, pass, found, box);
+        meetPartners(world, entities, seeker, pass, found, box);
     }
     phaseStamp_ = stamp;
 }
 
-void ContactPhase::refreshTargets(World& world) {
+void ContactPhase::refreshTargets(const EntityIndex& entities) {
     // The targets are met as they are when the phase begins: an entity made or moved by a
     // contact is met where it was then. Only the kinds some contact names are taken, never a
     // box out of the world, and a kind's boxes only again after it changed.
     for (KindId k : targetKinds_)
         memo_.refreshTargets(k, [&](std::vector<ContactGrid::Item>& items) {
-            for (Entity* e : world.byKind_[static_cast<size_t>(k)]) {
+            for (Entity* e : entities.ofKind(k)) {
                 if (!e->alive() || !e->hasBox()) continue;
                 Box box = e->box();
                 if (inWorld(box)) items.push_back({box, e, e->kind(), e->id()});
@@ -158,8 +158,9 @@ size_t ContactPhase::gather(const Seeker& seeker, Pass& pass,
     return met;
 }
 
-void ContactPhase::meetPartners(World& world, const Seeker& seeker, Pass& pass,
-                                const std::vector<ContactMemo::Partners>* found, Box box) {
+void ContactPhase::meetPartners(World& world, const EntityIndex& entities, const Seeker& seeker,
+                                Pass& pass, const std::vector<ContactMemo::Partners>* found,
+                                Box box) {
     // A contact that changes the box makes the names after it look again.
     // Only a handler can move it; a kind may name many targets, most of them not here.
     Entity* a = seeker.entity;
@@ -176,7 +177,7 @@ void ContactPhase::meetPartners(World& world, const Seeker& seeker, Pass& pass,
             if (!a->alive()) break;
             // Every partner was alive when the phase began: while nothing has died since,
             // none needs reading to know it still is.
-            if (world.deadSinceCompact_ != pass.deadBefore && !b->alive()) continue;
+            if (entities.deadSinceCompact() != pass.deadBefore && !b->alive()) continue;
             world.run([&] { a->onContact(*b); });
             handlerRan = true;
         }

@@ -14,13 +14,15 @@
 namespace tr {
 
 class Entity;
+class EntityIndex;
 class World;
 
 class ContactPhase {
   public:
     // Works out, once every kind exists, which kinds each contact name matches.
     void start(const KindRegistry& kinds);
-    void run(World& world);
+    // Runs the contact handlers of the world's entities; `entities` is the world's index.
+    void run(World& world, const EntityIndex& entities);
 
     // A target of this kind was made, moved, changed its box or died.
     void noteChanged(KindId kind) { memo_.noteChanged(kind); }
@@ -60,12 +62,12 @@ class ContactPhase {
 
     // Takes the targets' boxes as they are when the phase begins, and when each group's kinds
     // last changed.
-    void refreshTargets(World& world);
+    void refreshTargets(const EntityIndex& entities);
     // Finds the partners of the seeker's target names from `from` on; returns how many.
     size_t gather(const Seeker& seeker, Pass& pass, std::vector<ContactMemo::Partners>& found,
                   size_t from, const Box& box);
     // Runs the seeker's contact handler with each partner it met, name by name.
-    void meetPartners(World& world, const Seeker& seeker, Pass& pass,
+    void meetPartners(World& world, const EntityIndex& entities, const Seeker& seeker, Pass& pass,
                       const std::vector<ContactMemo::Partners>* found, Box box);
     void buildGrid();
 

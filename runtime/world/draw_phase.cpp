@@ -6,10 +6,10 @@
 
 namespace tr {
 
-void DrawPhase::run(World& world) {
+void DrawPhase::run(World& world, const EntityIndex& entities) {
     const KindRegistry& kinds = world.kinds();
     if (bucketOfKind_.size() != static_cast<size_t>(kinds.count())) layBuckets(kinds);
-    takeNewDrawers(world.withHandler(kOnDraw));
+    takeNewDrawers(entities.withHandler(kOnDraw));
     draws_.clear();
     // A frame no one sees still runs every draw handler (they may change the drawing state or
     // their own fields), but keeps no draw call: a plain drawing would add nothing, and the
@@ -17,10 +17,10 @@ void DrawPhase::run(World& world) {
     const bool recording = record_ || world.quitRequested();
     Draw d(draws_, state_, recording);
     if (recording)
-        runRecorded(world, d);
+        runRecorded(world, entities, d);
     else
         runUnseen(world, d);
-    dropDeadDrawers(kinds, world.kindsWithDead_);
+    dropDeadDrawers(kinds, entities.kindsWithDead());
 }
 
 void DrawPhase::layBuckets(const KindRegistry& kinds) {
@@ -84,9 +84,9 @@ void DrawPhase::drawHooks(World& world, F&& f) {
     state_ = saved;
 }
 
-void DrawPhase::runRecorded(World& world, Draw& d) {
+void DrawPhase::runRecorded(World& world, const EntityIndex& entities, Draw& d) {
     for (auto& bucket : buckets_) bucket.second.clear();
-    for (const auto& owned : world.entities_) {
+    for (const auto& owned : entities.all()) {
         Entity* e = owned.get();
         if (e->alive() && e->visible)
             buckets_[bucketOfKind_[static_cast<size_t>(e->kind())]].second.push_back(e);

@@ -13,11 +13,13 @@
 namespace tr {
 
 class Entity;
+class EntityIndex;
 class World;
 
 class DrawPhase {
   public:
-    void run(World& world);
+    // Draws the world's entities; `entities` is the world's index.
+    void run(World& world, const EntityIndex& entities);
 
     // The draw calls of the last frame that ran.
     const DrawList& lastDraws() const { return draws_; }
@@ -36,7 +38,7 @@ class DrawPhase {
     void dropDeadDrawers(const KindRegistry& kinds, const std::vector<KindId>& kindsWithDead);
     // A frame no one sees: the draw handlers in the kept order, nothing else.
     void runUnseen(World& world, Draw& d);
-    void runRecorded(World& world, Draw& d);
+    void runRecorded(World& world, const EntityIndex& entities, Draw& d);
     template <class F>
     void drawHooks(World& world, F&& f);
 

@@ -121,6 +121,7 @@ class Entity {
 
   private:
     friend class World;
+    friend class EntityIndex;
     friend class ContactPhase;
     friend class SpatialGrid;
     friend struct SnapshotAccess;
@@ -154,9 +155,9 @@ class Entity {
     bool alive_ = true;
     bool pointerInside_ = false;
     bool insideScreen_ = false;
-    // Whether the world's list of entities with timers holds it.
+    // Whether the entity index's list of entities with timers holds it.
     bool timerListed_ = false;
-    // Whether the world's list of entities that may move holds it.
+    // Whether the entity index's list of entities that may move holds it.
     bool motionListed_ = false;
     // Whether boxCache_ is the box of the position, sprite and scale now.
     mutable bool boxValid_ = false;

@@ -26,9 +26,7 @@ std::vector<std::string> fieldNamesOf(Entity& e) {
 }
 }  // namespace detail
 
-World::World(Platform platform, std::uint64_t seed) : platform_(platform), random_(seed) {
-    byFamily_.resize(64);
-}
+World::World(Platform platform, std::uint64_t seed) : platform_(platform), random_(seed) {}
 
 World::~World() = default;
 
@@ -48,7 +46,7 @@ void World::resolveContacts() {
 void World::start() {
     resolveContacts();
     contacts_.start(kinds_);
-    byKind_.resize(static_cast<size_t>(kinds_.count()));
+    index_.fitKinds();
     openScreen(firstScreen_);
 }
 

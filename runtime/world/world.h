@@ -17,6 +17,7 @@
 #include "runtime/world/contact_phase.h"
 #include "runtime/world/draw_phase.h"
 #include "runtime/world/entity.h"
+#include "runtime/world/entity_index.h"
 #include "runtime/world/frame_hooks.h"
 #include "runtime/world/globals.h"
 #include "runtime/world/input.h"
@@ -85,29 +86,31 @@ class World {
     // Removal takes effect when the running handler ends (at once between handlers).
     void destroy(Entity& e);
     // The live entity with this id, or nullptr.
-    Entity* get(EntityId id) const;
+    Entity* get(EntityId id) const { return index_.get(id); }
     Entity* get(EntityRef r) const { return get(r.id); }
     bool exists(EntityRef r) const { return get(r) != nullptr; }
     // A kind or family by name; naming neither is a programming fault.
     Selector sel(std::string_view name) const;
     // The first (earliest created) live entity of a kind or family, or nullptr.
-    Entity* first(Selector s) const;
+    Entity* first(Selector s) const { return index_.first(s); }
     Entity* first(std::string_view name) const { return first(sel(name)); }
     template <class T>
     T* first(std::string_view name) const {
         return dynamic_cast<T*>(first(name));
     }
-    int count(Selector s) const;
+    int count(Selector s) const { return index_.count(s); }
     int count(std::string_view name) const { return count(sel(name)); }
     // Calls f(Entity&) for every live entity of a kind or family, in creation order.
     template <class F>
-    void forEach(Selector s, F&& f) const;
+    void forEach(Selector s, F&& f) const {
+        index_.forEach(s, std::forward<F>(f));
+    }
     template <class F>
     void forEach(std::string_view name, F&& f) const {
         forEach(sel(name), std::forward<F>(f));
     }
     // Every live entity in creation order.
-    std::vector<Entity*> liveEntities() const;
+    std::vector<Entity*> liveEntities() const { return index_.live(); }
 
     // --- Queries (through the spatial grid).
     // The live entity of s nearest to (x, y) by position; ties go to the earliest created.
@@ -174,7 +177,6 @@ class World {
 
   private:
     friend class Entity;
-    friend class ContactPhase;
     friend class DrawPhase;
     friend struct SnapshotAccess;
     void runAfterFrame();
@@ -186,28 +188,20 @@ class World {
     void discardAll();
     // Places the moves a query of s has to see.
     void flushGrid(Selector s);
-    // How many entities a query of s may have to ask at most: a scan of them all is its
-    // fallback when the cells to read would cost more.
-    long candidatesOf(Selector s) const;
-    // The list by kind or by family that holds exactly the entities of s, if there is one.
-    const std::vector<Entity*>* listOf(Selector s) const;
     void compact();
     bool pointerOver(Entity& e) const;
     void noteMoved(Entity& e);
-    void noteTimed(Entity& e);
-    void noteMoving(Entity& e);
+    void noteTimed(Entity& e) { index_.noteTimed(e); }
+    void noteMoving(Entity& e) { index_.noteMoving(e); }
+    // Its destruction takes effect.
     void noteDead(Entity& e);
-    // Enters an entity put in entities_ into the lists by id, kind, family and handler.
-    void index(Entity& e);
-    // Empties every list of entities (the entities themselves stay in entities_).
-    void clearIndexes();
+    // Tells what follows entities (the grid, the contacts) of one the index has just taken.
+    void noteEntered(Entity& e);
+    // Forgets every entity, and everything kept about them beside the index.
+    void forgetEntities();
     void resolveContacts();
     template <class F>
     void eachWith(std::uint32_t handler, F&& f);
-    // The entities whose kind defines this one handler, in creation order.
-    std::vector<Entity*>& withHandler(Handler h) {
-        return byHandler_[static_cast<size_t>(__builtin_ctz(h))];
-    }
 
     void phaseTimers();
     void phaseKeys();
@@ -227,30 +221,7 @@ class World {
     std::vector<std::string> profileFiles_;
     std::string screen_;
 
-    std::vector<std::unique_ptr<Entity>> entities_;  // creation order, dead ones until compact
-    std::vector<EntityId> ids_;                   // entities_'s ids, ascending: get() searches it
-    mutable std::array<size_t, 256> getCache_{};  // by id: where get() last found it
-    std::vector<std::vector<Entity*>> byKind_;
-    // Per handler bit, the entities whose kind defines it, so a phase reads only those.
-    std::array<std::vector<Entity*>, kHandlerBits> byHandler_;
-    // The entities that may have a timer armed, by id; the timer phase reads only these.
-    std::vector<Entity*> timed_;
-    size_t timedCursor_ = 0;  // the timer phase's place in timed_ while it runs
-    bool timersRunning_ = false;
-    // The entities that may move or watch for leaving the screen, by id; the motion phase
-    // reads only these (an entity at rest has nothing to do there).
-    std::vector<Entity*> moving_;
-    size_t movingCursor_ = 0;
-    bool motionRunning_ = false;
-    // Entities destroyed since the last compaction; none, and compact() has nothing to do.
-    size_t deadSinceCompact_ = 0;
-    // The earliest of them: compaction leaves every entity before it where it is.
-    EntityId firstDeadId_ = std::numeric_limits<EntityId>::max();
-    // The kinds those were of: only their lists need tidying.
-    std::vector<KindId> kindsWithDead_;
-    std::vector<bool> kindHasDead_;
-    std::vector<std::vector<Entity*>> byFamily_;
-    EntityId nextId_ = 1;
+    EntityIndex index_{kinds_};
     SpatialGrid grid_;
     std::vector<Entity*> movedSinceFlush_;
 
@@ -332,32 +303,6 @@ KindId World::defineKind(const std::string& name, KindSetup setup,
     contactNames_.resize(static_cast<size_t>(id) + 1);
     contactNames_[static_cast<size_t>(id)] = std::move(setup.contacts);
     return id;
-}
-
-inline const std::vector<Entity*>* World::listOf(Selector s) const {
-    if (s.kind >= 0) return &byKind_[static_cast<size_t>(s.kind)];
-    if ((s.family & (s.family - 1)) == 0)
-        return &byFamily_[static_cast<size_t>(__builtin_ctzll(s.family))];
-    return nullptr;  // several families: no list holds exactly them
-}
-
-template <class F>
-void World::forEach(Selector s, F&& f) const {
-    if (!s.valid()) return;
-    if (const std::vector<Entity*>* list = listOf(s)) {
-        // Index loop: f may create entities, which appends to the list.
-        size_t n = list->size();
-        for (size_t i = 0; i < n; ++i) {
-            Entity* e = (*list)[i];
-            if (e->alive()) f(*e);
-        }
-        return;
-    }
-    size_t n = entities_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entity* e = entities_[i].get();
-        if (e->alive() && e->is(s)) f(*e);
-    }
 }
 
 template <class F>

@@ -7,7 +7,7 @@ namespace tr {
 
 template <class F>
 void World::eachWith(std::uint32_t handler, F&& f) {
-    const std::vector<Entity*>& list = withHandler(static_cast<Handler>(handler));
+    const std::vector<Entity*>& list = index_.withHandler(static_cast<Handler>(handler));
     // Entities created during a phase join the phases after it, not this one.
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
@@ -29,10 +29,10 @@ void World::step() {
     phasePointer();
     eachWith(kOnUpdate, [](Entity& e) { e.onUpdate(); });
     phaseMotion();
-    contacts_.run(*this);
+    contacts_.run(*this, index_);
     eachWith(kOnEndFrame, [](Entity& e) { e.onEndFrame(); });
     phaseAnimation();
-    drawing_.run(*this);
+    drawing_.run(*this, index_);
     compact();
     ++frame_;
     inFrame_ = false;
@@ -43,28 +43,22 @@ void World::step() {
 
 void World::phaseTimers() {
     // An entity made during this phase waits for the next frame, as in every phase.
-    const EntityId madeBefore = nextId_;
-    timersRunning_ = true;
-    for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
-        Entity* e = timed_[timedCursor_];
-        if (e->id() >= madeBefore) break;
-        if (!e->alive()) continue;
+    index_.eachTimed([this](Entity& e) {
         // Count every armed timer down first, so a timer set by another timer's handler in
         // this stage still waits its full count.
         unsigned due = 0;
         for (int t = 0; t < kTimerCount; ++t) {
-            int& c = e->timers_[static_cast<size_t>(t)];
+            int& c = e.timers_[static_cast<size_t>(t)];
             if (c == kTimerOff) continue;
             if (--c <= 0) {
                 c = kTimerOff;
                 due |= 1u << t;
             }
         }
-        if (!due || !(e->handlers_ & kOnTimer)) continue;
-        for (int t = 0; t < kTimerCount && e->alive(); ++t)
-            if (due & (1u << t)) run([&] { e->onTimer(t); });
-    }
-    timersRunning_ = false;
+        if (!due || !(e.handlers_ & kOnTimer)) return;
+        for (int t = 0; t < kTimerCount && e.alive(); ++t)
+            if (due & (1u << t)) run([&] { e.onTimer(t); });
+    });
 }
 
 void World::phaseKeys() {
@@ -116,19 +110,15 @@ void World::phasePointer() {
     });
     // An entity with both handlers is in both lists; the second write is the same.
     for (Handler handler : {kOnPointerEnter, kOnPointerLeave})
-        for (Entity* e : withHandler(handler))
+        for (Entity* e : index_.withHandler(handler))
             if (e->alive()) e->pointerInside_ = pointerOver(*e);
 }
 
 void World::phaseMotion() {
     const Box screen{0, 0, kScreenWidth, kScreenHeight};
     // An entity made during this phase waits for the next frame, as in every phase.
-    const EntityId madeBefore = nextId_;
-    motionRunning_ = true;
-    for (movingCursor_ = 0; movingCursor_ < moving_.size(); ++movingCursor_) {
-        Entity* e = moving_[movingCursor_];
-        if (e->id() >= madeBefore) break;
-        if (!e->alive()) continue;
+    index_.eachMoving([&](Entity& entity) {
+        Entity* e = &entity;
         if (e->road_ != kNoRoad) {
             const Road& r = roads_.get(e->road_);
             double p = r.length() > 0 ? e->roadPosition_ + e->roadSpeed / r.length() : 1;
@@ -137,7 +127,7 @@ void World::phaseMotion() {
             if (ended) {
                 e->road_ = kNoRoad;
                 if (e->handlers_ & kOnEndOfPath) run([e] { e->onEndOfPath(); });
-                if (!e->alive()) continue;
+                if (!e->alive()) return;
             }
         } else {
             if (e->friction != 0 && e->speed_ != 0) {
@@ -154,15 +144,16 @@ void World::phaseMotion() {
             e->insideScreen_ = inside;
             if (left) run([e] { e->onLeaveScreen(); });
         }
-    }
-    motionRunning_ = false;
+    });
 }
 
 void World::phaseAnimation() {
     const SpriteManifest& manifest = sprites();
-    size_t n = entities_.size();
+    // Index loop: an animation-end handler may create entities, which appends to the list.
+    const std::vector<std::unique_ptr<Entity>>& entities = index_.all();
+    size_t n = entities.size();
     for (size_t i = 0; i < n; ++i) {
-        Entity* e = entities_[i].get();
+        Entity* e = entities[i].get();
         if (!e->alive() || e->sprite_ == kNoSprite) continue;
         double frames = manifest.info(e->sprite_).frames;
         e->frame += e->animationRate;
@@ -179,62 +170,14 @@ void World::phaseAnimation() {
 }
 
 void World::compact() {
-    // Timers run out in frames where nothing dies, so this list is tidied every frame.
-    auto untimed = [](Entity* e) {
-        if (e->alive())
-            for (int t : e->timers_)
-                if (t != kTimerOff) return false;
-        e->timerListed_ = false;
-        return true;
-    };
-    timed_.erase(std::remove_if(timed_.begin(), timed_.end(), untimed), timed_.end());
-    if (deadSinceCompact_ == 0) return;
-    deadSinceCompact_ = 0;
-    auto dead = [](Entity* e) { return !e->alive(); };
-    auto tidy = [&](std::vector<Entity*>& list) {
-        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    };
-    // Only the lists the dead were in.
-    FamilyMask families = 0;
-    std::uint32_t handlers = 0;
-    for (KindId k : kindsWithDead_) {
-        kindHasDead_[static_cast<size_t>(k)] = false;
-        tidy(byKind_[static_cast<size_t>(k)]);
-        families |= kinds_.info(k).families;
-        handlers |= kinds_.info(k).handlers;
-    }
-    kindsWithDead_.clear();
-    for (FamilyMask f = families; f; f &= f - 1)
-        tidy(byFamily_[static_cast<size_t>(__builtin_ctzll(f))]);
-    for (std::uint32_t h = handlers; h; h &= h - 1)
-        tidy(byHandler_[static_cast<size_t>(__builtin_ctz(h))]);
-    tidy(movedSinceFlush_);
-    // The moving list also lets go of those come to rest.
-    moving_.erase(std::remove_if(moving_.begin(), moving_.end(),
-                                 [](Entity* e) {
-                                     if (e->alive() && e->mayMove()) return false;
-                                     e->motionListed_ = false;
-                                     return true;
-                                 }),
-                  moving_.end());
-    // Every entity before the earliest dead stays where it is.
-    size_t kept = static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), firstDeadId_) -
-                                      ids_.begin());
-    firstDeadId_ = std::numeric_limits<EntityId>::max();
-    for (size_t i = kept; i < entities_.size(); ++i) {
-        Entity& e = *entities_[i];
-        if (!e.alive()) {
-            if (e.contactMemo_ >= 0) contacts_.release(e.id_, e.contactMemo_);
-            continue;
-        }
-        if (kept != i) {
-            entities_[kept] = std::move(entities_[i]);
-            ids_[kept] = ids_[i];
-        }
-        ++kept;
-    }
-    entities_.resize(kept);
-    ids_.resize(kept);
+    // The grid's waiting moves let go of the dead before the index frees them.
+    if (index_.deadSinceCompact() != 0)
+        movedSinceFlush_.erase(std::remove_if(movedSinceFlush_.begin(), movedSinceFlush_.end(),
+                                              [](const Entity* e) { return !e->alive(); }),
+                               movedSinceFlush_.end());
+    index_.compact([this](Entity& e) {
+        if (e.contactMemo_ >= 0) contacts_.release(e.id_, e.contactMemo_);
+    });
 }
 
 }  // namespace tr

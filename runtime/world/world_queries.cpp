@@ -20,8 +20,8 @@ void World::flushGrid(Selector s) {
         for (KindId k = 0; k < kinds_.count(); ++k) {
             if (grid_.holdsKind(k) || !kinds_.matches(k, s)) continue;
             grid_.addKind(k);
-            if (static_cast<size_t>(k) < byKind_.size())
-                for (Entity* e : byKind_[static_cast<size_t>(k)])
+            if (static_cast<size_t>(k) < index_.kindsFitted())
+                for (Entity* e : index_.ofKind(k))
                     if (e->alive()) grid_.place(*e);
         }
         if (s.kind < 0) grid_.addFamilies(s.family);
@@ -49,13 +49,6 @@ void World::flushGrid(Selector s) {
     movedSinceFlush_.resize(waiting);
 }
 
-long World::candidatesOf(Selector s) const {
-    if (s.kind >= 0) return static_cast<long>(byKind_[static_cast<size_t>(s.kind)].size());
-    if ((s.family & (s.family - 1)) == 0)
-        return static_cast<long>(byFamily_[static_cast<size_t>(__builtin_ctzll(s.family))].size());
-    return static_cast<long>(entities_.size());
-}
-
 namespace {
 // Cells a query may read before scanning every candidate is cheaper.
 long cellBudget(long candidates) {
@@ -70,7 +63,7 @@ Entity* World::nearest(Selector s, double x, double y, const Entity* exclude) {
 Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
                              const Entity* exclude) {
     if (!s.valid()) return nullptr;
-    const long candidates = candidatesOf(s);
+    const long candidates = index_.candidatesOf(s);
     if (candidates == 0) return nullptr;
     flushGrid(s);
     Entity* best = nullptr;
@@ -88,14 +81,14 @@ Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
 }
 
 Entity* World::at(Selector s, double x, double y, const Entity* exclude) {
-    if (!s.valid() || candidatesOf(s) == 0) return nullptr;
+    if (!s.valid() || index_.candidatesOf(s) == 0) return nullptr;
     flushGrid(s);
     return grid_.at(x, y, s, exclude);
 }
 
 bool World::overlaps(Selector s, const Box& box, const Entity* exclude) {
     if (!s.valid()) return false;
-    const long candidates = candidatesOf(s);
+    const long candidates = index_.candidatesOf(s);
     if (candidates == 0) return false;
     flushGrid(s);
     bool answered = true;

@@ -29,13 +29,10 @@ void World::addVirtualKey(const Box& area, Key key) {
 }
 
 void World::discardAll() {
-    for (auto& e : entities_) {
-        if (!e->alive_) continue;
-        e->alive_ = false;
-        noteDead(*e);
-    }
+    for (const auto& e : index_.all())
+        if (e->alive_) noteDead(*e);
     grid_.clear();
-    for (auto& e : entities_) e->gridPlace_ = Entity::GridPlace::None;
+    for (const auto& e : index_.all()) e->gridPlace_ = Entity::GridPlace::None;
     movedSinceFlush_.clear();
     pendingDestroy_.clear();
 }
