@@ -435,6 +435,9 @@ void SnapshotAccess::commit(World& w, Image& image) {
     }
     image.entities.clear();
     if (w.platform_.journal) w.platform_.journal->screen(w.screen_);
+    // A load changes no kind, but the step is the game's one point to take what it keeps
+    // from the world as it now is.
+    w.runAfterLoadSteps();
 }
 
 std::string encodeSnapshot(const World& world) {

@@ -27,8 +27,13 @@ class FrameHooks {
     virtual void drawOver(World& /*world*/, Draw& /*d*/) {}
     // After the frame's last handler, the frame counted.
     virtual void afterFrame(World& /*world*/) {}
-    // After the whole game was put back from a snapshot, between two frames.
+    // After the whole game was put back from a snapshot the player asked for, between two
+    // frames (once the after-load step below has run).
     virtual void afterLoad(World& /*world*/) {}
+    // The addition's part of the world's after-load step (World::addAfterLoadStep): what it
+    // looks up by name it finds here, once, and not at first use. Entities it looks for each
+    // time it needs them, through what it found here: a screen or a load makes them anew.
+    virtual void resolveNames(World& /*world*/) {}
 };
 
 }  // namespace tr

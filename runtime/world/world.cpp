@@ -47,7 +47,13 @@ void World::start() {
     resolveContacts();
     contacts_.start(kinds_);
     index_.fitKinds();
+    runAfterLoadSteps();
     openScreen(firstScreen_);
+}
+
+void World::runAfterLoadSteps() {
+    for (const auto& step : afterLoadSteps_) step(*this);
+    for (const auto& h : hooks_) h->resolveNames(*this);
 }
 
 }  // namespace tr

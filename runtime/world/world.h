@@ -61,7 +61,15 @@ class World {
     // A profile file the game keeps in the data folder: the only files a script may write into.
     void declareProfileFile(std::string name) { profileFiles_.push_back(std::move(name)); }
     const std::vector<std::string>& profileFiles() const { return profileFiles_; }
-    // Resolves contact names and opens the first screen (its start-up runs now).
+    // Adds to the after-load step, where what the game looks up by name (kinds, families,
+    // game-wide values) becomes ids once: it runs when every kind is declared (at start, before
+    // the first screen opens, so its creation handlers find them) and again whenever a load
+    // has put the whole game back. Each addition's FrameHooks::resolveNames runs there too.
+    void addAfterLoadStep(std::function<void(World&)> step) {
+        afterLoadSteps_.push_back(std::move(step));
+    }
+    // Resolves contact names, runs the after-load step and opens the first screen (its
+    // start-up runs now).
     void start();
 
     // --- Services.
@@ -180,6 +188,7 @@ class World {
     friend class DrawPhase;
     friend struct SnapshotAccess;
     void runAfterFrame();
+    void runAfterLoadSteps();
     void applyDestroys(size_t from);
     // After a handler the frame called: its destroys, then the screen it asked for.
     void settleHandler(size_t mark);
@@ -240,6 +249,7 @@ class World {
     ContactPhase contacts_;
     DrawPhase drawing_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;
+    std::vector<std::function<void(World&)>> afterLoadSteps_;
     int pace_ = 1;
 };
 
