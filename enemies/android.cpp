@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/drawn_sprites.h"
 #include "common/kind_names.h"
 #include "common/layers.h"
 #include "match_state/match_controller.h"
@@ -45,14 +46,12 @@ void Wings::onUpdate() {
 void Wings::onDraw(tr::Draw& d) {
     // They only draw: a frame no one sees keeps nothing of them.
     if (!d.recording()) return;
-    static const tr::SpriteId wings = tr::spriteId("spr_wings");
-    static const tr::SpriteId ghost = tr::spriteId("spr_wings_ghost");
     Enemy* o = origin_(world().get(origin));
     if (!o) return;
     if (o->frozen > 0)
-        d.sprite(ghost, frame, x(), y(), 0.9, 0.9, 0, tr::colors::white, 0.9);
+        d.sprite(drawnSprites().frozenWings, frame, x(), y(), 0.9, 0.9, 0, tr::colors::white, 0.9);
     else
-        d.sprite(wings, frame, x(), y(), 1, 1, 0, tr::colors::white, 1);
+        d.sprite(drawnSprites().wings, frame, x(), y(), 1, 1, 0, tr::colors::white, 1);
 }
 
 void registerAndroidKinds(tr::World& world) {

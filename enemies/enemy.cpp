@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
+#include "common/drawn_sprites.h"
 #include "common/game_wide_values.h"
 #include "match_state/match_controller.h"
 #include "runtime/world/world.h"
@@ -15,16 +14,6 @@ namespace {
 
 // Health bar frames: 0 at no hit points, 46 at full health.
 constexpr double kHealthBarFrames = 46;
-
-// The frost overlay's sprite, looked up once per traits row instead of by name every frame.
-tr::SpriteId overlaySprite(const EnemyTraits& t) {
-    static std::vector<std::pair<const EnemyTraits*, tr::SpriteId>> cache;
-    for (const auto& [traits, id] : cache)
-        if (traits == &t) return id;
-    tr::SpriteId id = t.frostOverlay ? tr::spriteId(t.frostOverlay) : tr::kNoSprite;
-    cache.emplace_back(&t, id);
-    return id;
-}
 
 }  // namespace
 
@@ -77,20 +66,18 @@ void Enemy::leak() {
 void Enemy::onDraw(tr::Draw& d) {
     // It only draws: a frame no one sees keeps nothing of it.
     if (!d.recording()) return;
-    static const tr::SpriteId glow = tr::spriteId("spr_glow");
     const bool hover = hovered == 1;
     const double scale = hover ? 1.25 : 1;
     d.sprite(sprite(), frame, x(), y(), scale, scale, direction(), tr::colors::white,
              hover ? 0.75 : 1);
     if (frozen > 0) {
-        tr::SpriteId overlay = overlaySprite(traits_);
-        if (overlay != tr::kNoSprite)
-            d.sprite(overlay, 0, x(), y(), scale, scale, direction(), tr::colors::white, 1);
+        if (frostOverlay_ != tr::kNoSprite)
+            d.sprite(frostOverlay_, 0, x(), y(), scale, scale, direction(), tr::colors::white, 1);
     }
     // Below zero (only in the frame of the killing hit) the bar shows empty.
     double bar = maxhp > 0 ? std::floor(kHealthBarFrames * hp / maxhp) : 0;
-    d.sprite(glow, std::clamp(bar, 0.0, kHealthBarFrames), x(), y() - 16, 1, 1, 0,
-             tr::colors::white, 0.85);
+    d.sprite(drawnSprites().healthBar, std::clamp(bar, 0.0, kHealthBarFrames), x(), y() - 16, 1, 1,
+             0, tr::colors::white, 0.85);
 }
 
 }  // namespace game

@@ -24,7 +24,9 @@ struct EnemyTraits {
 
 class Enemy : public HoverableEntity {
   public:
-    explicit Enemy(const EnemyTraits& traits) : traits_(traits) {}
+    explicit Enemy(const EnemyTraits& traits)
+        : traits_(traits),
+          frostOverlay_(traits.frostOverlay ? tr::spriteId(traits.frostOverlay) : tr::kNoSprite) {}
 
     // The enemy record.
     double hp = 0;
@@ -57,6 +59,7 @@ class Enemy : public HoverableEntity {
 
   private:
     const EnemyTraits& traits_;
+    tr::SpriteId frostOverlay_;  // its traits' overlay, found by name once: drawn while frozen
 };
 
 // The android's constants.

@@ -53,8 +53,7 @@ void Raider::onLeaveScreen() {
 
 void Raider::onAnimationEnd() {
     // Only the first look changes; once turned it keeps the new one.
-    if (row_.lookFrom && sprite() == tr::spriteId(row_.lookFrom))
-        setSprite(tr::spriteId(row_.lookTo));
+    if (row_.lookFrom && sprite() == lookFrom_) setSprite(lookTo_);
 }
 
 void registerRaidKinds(tr::World& world) {

@@ -8,7 +8,11 @@ namespace game {
 
 class Raider final : public Enemy {
   public:
-    explicit Raider(const RaidRow& row) : Enemy(row.traits), row_(row) {}
+    explicit Raider(const RaidRow& row)
+        : Enemy(row.traits),
+          row_(row),
+          lookFrom_(row.lookFrom ? tr::spriteId(row.lookFrom) : tr::kNoSprite),
+          lookTo_(row.lookTo ? tr::spriteId(row.lookTo) : tr::kNoSprite) {}
     const RaidRow& row() const { return row_; }
 
     void onCreate() override;
@@ -20,6 +24,8 @@ class Raider final : public Enemy {
 
   private:
     const RaidRow& row_;
+    // Its row's change of look at the end of the first animation, found by name once.
+    tr::SpriteId lookFrom_, lookTo_;
 };
 
 // Registers `boss_easy`, `hand`, `aircraft` and `stealthcraft`, all members of `enemy_parent`.

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "common/drawn_sprites.h"
 #include "common/game_wide_values.h"
 #include "common/layers.h"
 #include "runtime/number_text.h"
@@ -70,8 +71,7 @@ void drawLines(tr::Draw& d, ViewOrigin view, std::span<const AchievementLine> li
 }  // namespace
 
 void drawAchievementsScreen(tr::Draw& d, const tr::Globals& g, ViewOrigin view, double frame) {
-    static const tr::SpriteId unlit = tr::spriteId("SprAchieve0");
-    static const tr::SpriteId lit = tr::spriteId("SprAchieve1");
+    const DrawnSprites& looks = game::drawnSprites();
     d.setColor(tr::colors::black);
     d.setHalign(tr::HAlign::Left);
     d.setFont("fnt_achpopup3");
@@ -85,7 +85,7 @@ void drawAchievementsScreen(tr::Draw& d, const tr::Globals& g, ViewOrigin view, 
     d.setFont("fnt_Achievements");
     drawLines(d, view, kMediumAndAbove);
     for (const AchievementLine* l : kStarOrder)
-        d.sprite(g.get(l->mirror) == 0 ? unlit : lit, frame, view.left + kStarX,
+        d.sprite(g.get(l->mirror) == 0 ? looks.starUnlit : looks.starLit, frame, view.left + kStarX,
                  view.top + l->textY - 1);
 
     // The statistics stand at fixed places whatever the view.

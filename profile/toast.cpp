@@ -1,5 +1,6 @@
 #include "profile/toast.h"
 
+#include "common/drawn_sprites.h"
 #include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "profile/achievement_rules.h"
@@ -89,8 +90,7 @@ void Toast::onEndFrame() {
 }
 
 void Toast::onDraw(tr::Draw& d) {
-    static const tr::SpriteId unlit = tr::spriteId("SprAchieve0");
-    static const tr::SpriteId lit = tr::spriteId("SprAchieve1");
+    const DrawnSprites& looks = drawnSprites();
     const double X = x(), Y = y() - lift_;
     d.sprite(sprite(), frame, X, Y);
     // Colour and font only; alignment and alpha are whatever was drawn with last.
@@ -99,7 +99,7 @@ void Toast::onDraw(tr::Draw& d) {
     d.text(X + 134, Y + 4, "Achievement");
     d.setFont("fnt_achpopup2");
     d.text(X + 30, Y + 37, row_.title);
-    d.sprite(starLit == 0 ? unlit : lit, frame, X + 306, Y + 32);
+    d.sprite(starLit == 0 ? looks.starUnlit : looks.starLit, frame, X + 306, Y + 32);
 }
 
 void registerToastKinds(tr::World& world) {

@@ -1,5 +1,6 @@
 #include "turrets/build_controls.h"
 
+#include "common/drawn_sprites.h"
 #include "common/game_wide_values.h"
 #include "common/kind_names.h"
 #include "match_state/match_controller.h"
@@ -76,8 +77,7 @@ void BuildButton::onDraw(tr::Draw& d) {
             if (d.recording()) d.text(x(), y() + 10, tr::wholeNumberText(price));
         }
     }
-    static const tr::SpriteId turretLook = tr::spriteId("spr_redturret");
-    if (kind_.enterLeaveLook) d.sprite(turretLook, frame, x() + 32, y() + 32);
+    if (kind_.enterLeaveLook) d.sprite(drawnSprites().redTurret, frame, x() + 32, y() + 32);
 }
 
 // --- Touch shop ----------------------------------------------------------------------------
