@@ -20,9 +20,9 @@ std::optional<double> priceOf(const tr::Entity& control) {
 
 void AffordabilityLook::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                                         std::size_t first) {
-    const Role role = roles_.of(world, e.kind());
+    const Role role = roles_.of(e.kind());
     if (role != Role::BuildButton && role != Role::ShopButton && role != Role::Upgrade) return;
-    const game::MatchController* c = controller_.find(world);
+    const game::MatchController* c = game::matchController(world, names_);
     const std::optional<double> price = priceOf(e);
     if (price && game::shortOfGold(c, *price) && e.hasBox()) dimLook(ops, first, e.box());
 }

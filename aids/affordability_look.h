@@ -12,12 +12,14 @@ namespace aids {
 
 class AffordabilityLook final : public tr::FrameHooks {
   public:
+    explicit AffordabilityLook(const game::GameNames& names) : names_(names) {}
+    void resolveNames(tr::World& world) override { roles_.build(world); }
     void afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                          std::size_t first) override;
 
   private:
+    const game::GameNames& names_;
     KindRoles roles_;
-    game::ControllerLookup controller_;
 };
 
 // The price of what a control would buy now (the player actions' asking price): nothing for a

@@ -37,9 +37,16 @@ std::vector<PanelLine> tipOf(std::size_t control, bool soundOn, bool effectsOn) 
 
 }  // namespace
 
-void ControlTips::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
+void ControlTips::resolveNames(tr::World& world) {
+    roles_.build(world);
+    for (std::size_t i = 0; i < kTippedCount; ++i) tipped_[i] = world.kinds().resolve(kTipped[i]);
+    sound_ = world.globals().slot("soundon");
+    effects_ = world.globals().slot("graphics");
+}
+
+void ControlTips::afterEntityDraw(tr::World& /*world*/, const tr::Entity& e, tr::DrawList& ops,
                                   std::size_t first) {
-    const Role role = roles_.of(world, e.kind());
+    const Role role = roles_.of(e.kind());
     if (role != Role::Save && role != Role::Load) return;
     for (std::size_t i = first; i < ops.size(); ++i) {
         if (ops[i].type != tr::DrawOp::Type::Text) continue;
@@ -51,14 +58,6 @@ void ControlTips::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dra
 
 void ControlTips::drawOver(tr::World& world, tr::Draw& d) {
     if (!pointing(world)) return;
-    if (!slotsFound_) {
-        slotsFound_ = true;
-        sound_ = world.globals().slot("soundon");
-        effects_ = world.globals().slot("graphics");
-    }
-    if (!tipped_[0].valid())
-        for (std::size_t i = 0; i < kTippedCount; ++i)
-            tipped_[i] = world.kinds().resolve(kTipped[i]);
     for (std::size_t i = 0; i < kTippedCount; ++i) {
         tr::Entity* control = tipped_[i].valid() ? world.first(tipped_[i]) : nullptr;
         if (!control || !control->hasBox() || !pointsAt(world, control->box())) continue;

@@ -12,6 +12,7 @@ namespace aids {
 
 class ControlTips final : public tr::FrameHooks {
   public:
+    void resolveNames(tr::World& world) override;
     void afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                          std::size_t first) override;
     void drawOver(tr::World& world, tr::Draw& d) override;
@@ -20,9 +21,8 @@ class ControlTips final : public tr::FrameHooks {
     static constexpr std::size_t kTippedCount = 4;
 
   private:
-    std::array<tr::Selector, kTippedCount> tipped_;  // found by name at the first tooltip
+    std::array<tr::Selector, kTippedCount> tipped_;
     KindRoles roles_;
-    bool slotsFound_ = false;
     tr::Globals::Slot sound_{}, effects_{};
 };
 

@@ -15,14 +15,14 @@ constexpr double kTitleY = 200, kWaveY = 256;
 
 }  // namespace
 
+void GameOverBanner::resolveNames(tr::World& world) {
+    lives_ = world.globals().slot("lives");
+}
+
 void GameOverBanner::afterLayer(tr::World& world, tr::Draw& d, int layer) {
     if (layer != game::layer::kControls) return;
-    const game::MatchController* c = controller_.find(world);
+    const game::MatchController* c = game::matchController(world, names_);
     if (!c) return;
-    if (!slotFound_) {
-        slotFound_ = true;
-        lives_ = world.globals().slot("lives");
-    }
     if (world.globals().at(lives_) > 0) return;
     d.setColor(tr::colors::black);
     d.setAlpha(kBandAlpha);

@@ -10,11 +10,12 @@ namespace aids {
 
 class GameOverBanner final : public tr::FrameHooks {
   public:
+    explicit GameOverBanner(const game::GameNames& names) : names_(names) {}
+    void resolveNames(tr::World& world) override;
     void afterLayer(tr::World& world, tr::Draw& d, int layer) override;
 
   private:
-    game::ControllerLookup controller_;
-    bool slotFound_ = false;
+    const game::GameNames& names_;
     tr::Globals::Slot lives_{};
 };
 

@@ -28,16 +28,16 @@ enum class Role : std::uint8_t {
 
 class KindRoles {
   public:
-    // The role of a kind; the table is built at the first call, once every kind exists.
-    Role of(const tr::World& world, tr::KindId kind) {
-        if (roles_.empty()) build(world);
+    // Builds the table from the world's kinds: an aid's part of the after-load step.
+    void build(const tr::World& world);
+    // The role of a kind.
+    Role of(tr::KindId kind) const {
         return kind >= 0 && static_cast<size_t>(kind) < roles_.size()
                    ? roles_[static_cast<size_t>(kind)]
                    : Role::None;
     }
 
   private:
-    void build(const tr::World& world);
     std::vector<Role> roles_;
 };
 

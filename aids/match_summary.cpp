@@ -62,17 +62,17 @@ MatchOutcome MatchSummary::outcome() const {
     return o;
 }
 
+void MatchSummary::resolveNames(tr::World& world) {
+    const tr::Globals& g = world.globals();
+    for (size_t i = 0; i < kRecordCount; ++i) records_[i] = g.slot(kBests[i].record);
+    for (size_t i = 0; i < kKillCounterCount; ++i) killCounters_[i] = g.slot(kKillCounters[i]);
+}
+
 void MatchSummary::follow(tr::World& world) {
     const std::string& screen = world.screenName();
     const game::DifficultyRow* row = game::difficultyOfScreen(screen);
     if (row) {
         const tr::Globals& g = world.globals();
-        if (!slotsFound_) {
-            slotsFound_ = true;
-            for (size_t i = 0; i < kRecordCount; ++i) records_[i] = g.slot(kBests[i].record);
-            for (size_t i = 0; i < kKillCounterCount; ++i)
-                killCounters_[i] = g.slot(kKillCounters[i]);
-        }
         if (!inMatch_ || screen != matchScreen_) {
             inMatch_ = true;
             matchScreen_ = screen;
@@ -80,7 +80,8 @@ void MatchSummary::follow(tr::World& world) {
             shown_.reset();
         }
         difficulty_ = static_cast<size_t>(row->difficulty);
-        if (const game::MatchController* c = controller_.find(world)) last_.wave = c->wave;
+        if (const game::MatchController* c = game::matchController(world, names_))
+            last_.wave = c->wave;
         last_.kills = 0;
         for (tr::Globals::Slot k : killCounters_) last_.kills += g.at(k);
         readRecords(g, recordsNow_);

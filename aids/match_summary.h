@@ -23,9 +23,11 @@ struct MatchOutcome {
 
 class MatchSummary final : public tr::FrameHooks {
   public:
+    explicit MatchSummary(const game::GameNames& names) : names_(names) {}
     // The summary on show, if any.
     const std::optional<MatchOutcome>& shown() const { return shown_; }
 
+    void resolveNames(tr::World& world) override;                     // the records' slots
     void beforeFrame(tr::World& world, tr::InputFrame& in) override;  // a press dismisses it
     void afterFrame(tr::World& world) override;                       // follows the match
     void drawOver(tr::World& world, tr::Draw& d) override;            // on the title screen
@@ -47,9 +49,8 @@ class MatchSummary final : public tr::FrameHooks {
     size_t difficulty_ = 0;
     std::optional<MatchOutcome> shown_;
     long shownFrame_ = 0;  // the world's frame count when it came up
-    game::ControllerLookup controller_;
-    // Found by name at the first match followed: it follows every frame of a match.
-    bool slotsFound_ = false;
+    const game::GameNames& names_;
+    // It follows every frame of a match.
     std::array<tr::Globals::Slot, kRecordCount> records_;
     std::array<tr::Globals::Slot, kKillCounterCount> killCounters_;
 };

@@ -6,7 +6,6 @@
 #include "aids/aid_panel.h"
 #include "aids/look_styles.h"
 #include "aids/pointing.h"
-#include "common/kind_names.h"
 #include "enemies/enemy.h"
 #include "match/controller.h"
 #include "match/wave_rules.h"
@@ -48,10 +47,15 @@ std::string holds(const WaveOutlook& o) {
 
 }  // namespace
 
+void NextWaveInfo::resolveNames(tr::World& world) {
+    roles_.build(world);
+    shopArea_.resolve(world);
+}
+
 void NextWaveInfo::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                                    std::size_t first) {
-    if (roles_.of(world, e.kind()) != Role::NextWave) return;
-    auto* c = dynamic_cast<game::Controller*>(controller_.find(world));
+    if (roles_.of(e.kind()) != Role::NextWave) return;
+    auto* c = dynamic_cast<game::Controller*>(game::matchController(world, names_));
     if (!c) return;
     if (c->androidsToCome > 0 && e.hasBox())
         dimLook(ops, first, e.box());
@@ -60,14 +64,13 @@ void NextWaveInfo::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dr
 }
 
 void NextWaveInfo::drawOver(tr::World& world, tr::Draw& d) {
-    auto* c = dynamic_cast<game::Controller*>(controller_.find(world));
+    auto* c = dynamic_cast<game::Controller*>(game::matchController(world, names_));
     if (!c) return;
     if (pointsAt(world, kWaveLine)) {
         drawWaveLineTooltip(*c, d);
         return;
     }
-    if (!button_.valid()) button_ = world.kinds().resolve(game::kind_name::kNextWave);
-    tr::Entity* button = button_.valid() ? world.first(button_) : nullptr;
+    tr::Entity* button = names_.nextWave.valid() ? world.first(names_.nextWave) : nullptr;
     if (!button || !hovered(world, *button)) return;
     const game::DifficultyRow& row = c->row();
     const WaveOutlook timed = outlook(*c, row.timed);

@@ -16,6 +16,8 @@ namespace aids {
 
 class NextWaveInfo final : public tr::FrameHooks {
   public:
+    explicit NextWaveInfo(const game::GameNames& names) : names_(names) {}
+    void resolveNames(tr::World& world) override;
     void afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                          std::size_t first) override;
     void drawOver(tr::World& world, tr::Draw& d) override;
@@ -23,10 +25,9 @@ class NextWaveInfo final : public tr::FrameHooks {
   private:
     static void drawWaveLineTooltip(const game::Controller& c, tr::Draw& d);
 
+    const game::GameNames& names_;
     KindRoles roles_;
     TouchShopArea shopArea_;
-    game::ControllerLookup controller_;
-    tr::Selector button_;  // the next-wave button's kind, found once
 };
 
 }  // namespace aids

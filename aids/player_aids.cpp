@@ -17,19 +17,19 @@
 
 namespace aids {
 
-void installPlayerAids(tr::World& world) {
+void installPlayerAids(tr::World& world, const game::GameNames& names) {
     // The controls that catch presses come before the keys, and the tooltips last, over all.
-    world.addHooks(std::make_unique<SpeedControl>());
-    world.addHooks(std::make_unique<TargetingControl>());
+    world.addHooks(std::make_unique<SpeedControl>(names));
+    world.addHooks(std::make_unique<TargetingControl>(names));
     world.addHooks(std::make_unique<Hotkeys>());
-    world.addHooks(std::make_unique<AffordabilityLook>());
-    world.addHooks(std::make_unique<NextWaveInfo>());
+    world.addHooks(std::make_unique<AffordabilityLook>(names));
+    world.addHooks(std::make_unique<NextWaveInfo>(names));
     world.addHooks(std::make_unique<Readability>());
-    world.addHooks(std::make_unique<Tooltips>());
+    world.addHooks(std::make_unique<Tooltips>(names));
     world.addHooks(std::make_unique<ControlTips>());
-    world.addHooks(std::make_unique<GameOverBanner>());
+    world.addHooks(std::make_unique<GameOverBanner>(names));
     world.addHooks(std::make_unique<LoadNotice>());
-    world.addHooks(std::make_unique<MatchSummary>());
+    world.addHooks(std::make_unique<MatchSummary>(names));
 }
 
 }  // namespace aids

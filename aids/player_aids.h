@@ -6,10 +6,14 @@ namespace tr {
 class World;
 }
 
+namespace game {
+struct GameNames;
+}
+
 namespace aids {
 
 // Hangs every aid on the world's frame; the game's assembly calls it once everything else
-// is declared.
-void installPlayerAids(tr::World& world);
+// is declared, with the names its kinds share.
+void installPlayerAids(tr::World& world, const game::GameNames& names);
 
 }  // namespace aids

@@ -26,6 +26,11 @@ bool isBattlefield(const std::string& screen) {
 
 }  // namespace
 
+void Readability::resolveNames(tr::World& world) {
+    roles_.build(world);
+    blockedSign_ = tr::spriteId(kBlockedSign);
+}
+
 void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                                   std::size_t first) {
     // Once a frame: this runs for every entity drawn.
@@ -34,7 +39,7 @@ void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dra
         battlefield_ = isBattlefield(world.screenName());
     }
     if (!battlefield_) return;
-    const Role role = roles_.of(world, e.kind());
+    const Role role = roles_.of(e.kind());
     // The sprite font's glyphs carry a dark outline of their own; dark text on a light panel
     // reads as it is, and an outline would only smear it.
     if (role != Role::LightPanel)
@@ -44,10 +49,9 @@ void Readability::afterEntityDraw(tr::World& world, const tr::Entity& e, tr::Dra
     if (role != Role::Turret) return;
     auto* t = dynamic_cast<const game::Turret*>(&e);
     if (!t || t->active != 0 || t->blocked != 1) return;
-    static const tr::SpriteId sign = tr::spriteId(kBlockedSign);
     const double size = t->turretKind().placementSize;
     tr::Draw d(ops, world.drawState());
-    d.sprite(sign, 0, t->x() + size * kSignOffset, t->y() - size * kSignOffset,
+    d.sprite(blockedSign_, 0, t->x() + size * kSignOffset, t->y() - size * kSignOffset,
              size * kSignPerPixel, size * kSignPerPixel);
 }
 

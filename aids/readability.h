@@ -9,11 +9,13 @@ namespace aids {
 
 class Readability final : public tr::FrameHooks {
   public:
+    void resolveNames(tr::World& world) override;
     void afterEntityDraw(tr::World& world, const tr::Entity& e, tr::DrawList& ops,
                          std::size_t first) override;
 
   private:
     KindRoles roles_;
+    tr::SpriteId blockedSign_ = tr::kNoSprite;
     long frame_ = -1;
     bool battlefield_ = false;
 };

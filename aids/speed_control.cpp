@@ -33,7 +33,7 @@ void SpeedControl::followScreen(tr::World& world) {
 
 void SpeedControl::beforeFrame(tr::World& world, tr::InputFrame& in) {
     followScreen(world);
-    const bool shown = controller_.find(world) != nullptr;
+    const bool shown = game::matchController(world, names_) != nullptr;
     const bool clicked = press_.catchPress(in, layout::kSpeedBox, shown);
     if (clicked || (shown && in.keyPressed(keys::kSpeed))) set(world, speed_ % kFastest + 1);
 }
@@ -43,7 +43,7 @@ void SpeedControl::afterFrame(tr::World& world) {
 }
 
 void SpeedControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
-    if (layer != game::layer::kControls || !controller_.find(world)) return;
+    if (layer != game::layer::kControls || !game::matchController(world, names_)) return;
     const tr::Box& b = layout::kSpeedBox;
     const bool fast = speed_ > 1;
     // Yellow while the game runs fast, so a faster game is never mistaken for the usual one.
@@ -62,7 +62,7 @@ void SpeedControl::drawOver(tr::World& world, tr::Draw& d) {
     const tr::InputFrame& in = world.input();
     const bool fingerOn = touchScreen(world) && press_.holding() &&
                           layout::kSpeedBox.contains(in.pointerX, in.pointerY);
-    if (!controller_.find(world) || !(hovered(world) || fingerOn)) return;
+    if (!game::matchController(world, names_) || !(hovered(world) || fingerOn)) return;
     const int next = speed_ % kFastest + 1;
     drawPanel(d, layout::kSpeedBox.left, layout::kSpeedBox.bottom + 4,
               {{"Game speed: " + std::to_string(speed_) + "x", tr::colors::yellow},

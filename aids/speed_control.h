@@ -14,6 +14,8 @@ class SpeedControl final : public tr::FrameHooks {
   public:
     static constexpr int kFastest = 3;
 
+    explicit SpeedControl(const game::GameNames& names) : names_(names) {}
+
     int speed() const { return speed_; }
 
     void beforeFrame(tr::World& world, tr::InputFrame& in) override;     // F, a press on a cell
@@ -29,7 +31,7 @@ class SpeedControl final : public tr::FrameHooks {
     int speed_ = 1;
     std::string screen_;
     PressCatcher press_;
-    game::ControllerLookup controller_;
+    const game::GameNames& names_;
 };
 
 }  // namespace aids

@@ -47,13 +47,13 @@ const char* targetChoiceText(const char* choiceName) {
 }
 
 void TargetingControl::beforeFrame(tr::World& world, tr::InputFrame& in) {
-    const bool shown = game::selectedTurret(world, controller_) != nullptr;
+    const bool shown = game::selectedTurret(world, names_) != nullptr;
     if (press_.catchPress(in, layout::kTargetingBox, shown)) cycleTargeting(world);
 }
 
 void TargetingControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
     if (layer != game::layer::kControls) return;
-    game::Turret* t = game::selectedTurret(world, controller_);
+    game::Turret* t = game::selectedTurret(world, names_);
     if (!t) return;
     const tr::Box& b = layout::kTargetingBox;
     d.setColor(tr::colors::black);
@@ -70,7 +70,7 @@ void TargetingControl::afterLayer(tr::World& world, tr::Draw& d, int layer) {
 }
 
 void TargetingControl::drawOver(tr::World& world, tr::Draw& d) {
-    game::Turret* t = game::selectedTurret(world, controller_);
+    game::Turret* t = game::selectedTurret(world, names_);
     // A finger on the control is hidden from the game's input, so it is told by the catcher.
     const tr::InputFrame& in = world.input();
     const bool fingerOn = touchScreen(world) && press_.holding() &&

@@ -11,13 +11,15 @@ namespace aids {
 
 class TargetingControl final : public tr::FrameHooks {
   public:
+    explicit TargetingControl(const game::GameNames& names) : names_(names) {}
+    void resolveNames(tr::World& world) override { shopArea_.resolve(world); }
     void beforeFrame(tr::World& world, tr::InputFrame& in) override;     // a press on it
     void afterLayer(tr::World& world, tr::Draw& d, int layer) override;  // the control
     void drawOver(tr::World& world, tr::Draw& d) override;               // its tooltip
 
   private:
     PressCatcher press_;
-    game::ControllerLookup controller_;
+    const game::GameNames& names_;
     TouchShopArea shopArea_;
 };
 

@@ -4,7 +4,6 @@
 #include "aids/pointing.h"
 #include "aids/targeting_control.h"
 #include "aids/turret_figures.h"
-#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/number_text.h"
 #include "runtime/world/world.h"
@@ -147,27 +146,25 @@ std::vector<PanelLine> turretTooltip(const game::Turret& t) {
     return lines;
 }
 
-void Tooltips::resolveKinds(const tr::World& world) {
-    resolved_ = true;
+void Tooltips::resolveNames(tr::World& world) {
     const tr::KindRegistry& kinds = world.kinds();
+    build_.clear();
+    shop_.clear();
     for (const auto& row : game::kBuildButtons) build_.push_back(kinds.resolve(row.kind));
     for (const auto& row : game::kShopButtons) shop_.push_back(kinds.resolve(row.kind));
-    turrets_ = kinds.resolve(game::family::kTurrets);
-    upgrade_ = kinds.resolve(game::kind_name::kUpgrade);
-    sell_ = kinds.resolve(game::kind_name::kSell);
+    shopArea_.resolve(world);
 }
 
 void Tooltips::drawOver(tr::World& world, tr::Draw& d) {
-    const game::MatchController* c = controller_.find(world);
+    const game::MatchController* c = game::matchController(world, names_);
     if (!c || !pointing(world)) return;
-    if (!resolved_) resolveKinds(world);
     const std::optional<tr::Box> shop = shopArea_.find(world);
     const tr::Box* keepClear = shop ? &*shop : nullptr;
     if (drawBuildTooltip(world, d, c->money, build_, shop_, keepClear)) return;
-    if (drawControlTooltip(world, d, game::selectedTurret(world, controller_), upgrade_, sell_,
-                           keepClear))
+    if (drawControlTooltip(world, d, game::selectedTurret(world, names_), names_.upgrade,
+                           names_.sell, keepClear))
         return;
-    drawTurretTooltip(world, d, turrets_, keepClear);
+    drawTurretTooltip(world, d, names_.turrets, keepClear);
 }
 
 }  // namespace aids

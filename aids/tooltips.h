@@ -21,17 +21,15 @@ namespace aids {
 
 class Tooltips final : public tr::FrameHooks {
   public:
+    explicit Tooltips(const game::GameNames& names) : names_(names) {}
+    void resolveNames(tr::World& world) override;
     void drawOver(tr::World& world, tr::Draw& d) override;
 
   private:
-    void resolveKinds(const tr::World& world);
-
-    game::ControllerLookup controller_;
-    // The kinds it looks at, found by name at its first drawing: the build bar's and the touch
-    // shop's buttons in their tables' order, the turrets and the two turret controls.
+    // The turrets and the two turret controls are among these.
+    const game::GameNames& names_;
+    // The build bar's and the touch shop's buttons, in their tables' order.
     std::vector<tr::Selector> build_, shop_;
-    tr::Selector turrets_, upgrade_, sell_;
-    bool resolved_ = false;
     TouchShopArea shopArea_;
 };
 

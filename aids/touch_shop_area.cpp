@@ -15,10 +15,12 @@ constexpr double kCaptionLeft = -22, kCaptionTop = -60;
 
 }  // namespace
 
-std::optional<tr::Box> TouchShopArea::find(tr::World& world) {
-    if (buttons_.empty())
-        for (const auto& row : game::kShopButtons)
-            buttons_.push_back(world.kinds().resolve(row.kind));
+void TouchShopArea::resolve(const tr::World& world) {
+    buttons_.clear();
+    for (const auto& row : game::kShopButtons) buttons_.push_back(world.kinds().resolve(row.kind));
+}
+
+std::optional<tr::Box> TouchShopArea::find(tr::World& world) const {
     std::optional<tr::Box> area;
     for (const tr::Selector s : buttons_) {
         tr::Entity* b = s.valid() ? world.first(s) : nullptr;

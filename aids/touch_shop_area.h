@@ -15,11 +15,13 @@ namespace aids {
 
 class TouchShopArea {
   public:
+    // Finds the shop's buttons by name: its owner's part of the after-load step.
+    void resolve(const tr::World& world);
     // The box around the shop's buttons and captions while the shop is open, or nothing.
-    std::optional<tr::Box> find(tr::World& world);
+    std::optional<tr::Box> find(tr::World& world) const;
 
   private:
-    std::vector<tr::Selector> buttons_;  // found by name at the first call
+    std::vector<tr::Selector> buttons_;
 };
 
 }  // namespace aids

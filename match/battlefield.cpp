@@ -46,11 +46,11 @@ std::vector<tr::RoadPoint> markerPoints(const tr::Road& road) {
     return out;
 }
 
-void registerBattlefields(tr::World& world) {
+void registerBattlefields(tr::World& world, const GameNames& names) {
     std::string error;
     if (!world.roads().parse(tr::embeddedRoads(), error)) throw std::runtime_error(error);
 
-    registerControllerKinds(world);
+    registerControllerKinds(world, names);
     world.defineKind<PathMarker>(
         family::kRoadMarkers,
         {.families = {family::kRoadMarkers}, .sprite = "spr_path_marker", .layer = layer::kGround});

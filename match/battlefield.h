@@ -3,6 +3,7 @@
 // invisible markers that keep turrets off the road, and the next-wave button.
 #include <vector>
 
+#include "common/game_names.h"
 #include "runtime/world/road.h"
 #include "runtime/world/screen.h"
 
@@ -21,6 +22,6 @@ inline constexpr double kMarkerSpacing = 24;
 std::vector<tr::RoadPoint> markerPoints(const tr::Road& road);
 
 // Registers the roads, the ground and marker kinds and the battlefield screens' entries.
-void registerBattlefields(tr::World& world);
+void registerBattlefields(tr::World& world, const GameNames& names);
 
 }  // namespace game

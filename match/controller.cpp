@@ -1,8 +1,9 @@
 #include "match/controller.h"
 
+#include <memory>
+
 #include "common/game_wide_values.h"
 #include "common/kind_names.h"
-#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/layout.h"
 #include "common/sound_volumes.h"
@@ -96,11 +97,11 @@ void Controller::gameOver() {
     setTimer(kGameOverTimer, kGameOverDelay);
 }
 
-void registerControllerKinds(tr::World& world) {
-    defineKindPerRow<Controller>(
-        world, difficulties(), &DifficultyRow::controllerKind, [](const DifficultyRow&) {
-            return tr::KindSetup{.families = {family::kController}, .layer = layer::kHud};
-        });
+void registerControllerKinds(tr::World& world, const GameNames& names) {
+    for (const DifficultyRow& row : difficulties())
+        world.defineKind<Controller>(
+            row.controllerKind, {.families = {family::kController}, .layer = layer::kHud},
+            [&row, &names] { return std::make_unique<Controller>(row, names); });
 }
 
 }  // namespace game

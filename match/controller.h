@@ -15,8 +15,9 @@ namespace game {
 
 class Controller final : public MatchController {
   public:
-    explicit Controller(const DifficultyRow& row = difficultyRow(Difficulty::Easy))
-        : MatchController(row.road), row_(&row) {}
+    // The controller of `row`'s difficulty, in the world whose names are `names`.
+    Controller(const DifficultyRow& row, const GameNames& names)
+        : MatchController(row.road), row_(&row), names_(names) {}
     const DifficultyRow& row() const { return *row_; }
 
     void onCreate() override;               // controller.cpp
@@ -56,11 +57,12 @@ class Controller final : public MatchController {
     void store(const waves::WaveCounters& c);
 
     const DifficultyRow* row_;
+    const GameNames& names_;
     bool gameOverDone_ = false;
     std::optional<Slots> slots_;
 };
 
 // Registers the four controller kinds.
-void registerControllerKinds(tr::World& world);
+void registerControllerKinds(tr::World& world, const GameNames& names);
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "common/game_wide_values.h"
-#include "common/kind_names.h"
 #include "common/layout.h"
 #include "match/game_scripts.h"
 #include "profile/achievement_rules.h"
@@ -214,13 +213,9 @@ void Controller::clearSelectionOnPress(bool left) {
     if (left ? !in.leftPressed : !in.rightPressed) return;
     if (left) {
         // A press on a turret or a control keeps the selection for their release handlers.
-        // Resolved here, not kept: a loaded controller never runs its creation. A kind or
-        // family that is not part of this build resolves to nothing.
-        for (const char* name :
-             {family::kTurrets, family::kControls, kind_name::kSell, kind_name::kUpgrade}) {
-            tr::Selector s = w.kinds().resolve(name);
+        // A kind or family that is not part of this build resolved to nothing.
+        for (const tr::Selector s : {names_.turrets, names_.controls, names_.sell, names_.upgrade})
             if (s.valid() && w.at(s, in.pointerX, in.pointerY)) return;
-        }
     }
     clearSelection(w);
 }

@@ -6,9 +6,9 @@
 
 namespace game {
 
-void registerMatchKinds(tr::World& world) {
+void registerMatchKinds(tr::World& world, const GameNames& names) {
     registerNextWaveButton(world);
-    registerBattlefields(world);
+    registerBattlefields(world, names);
     registerMatchMenu(world);
 }
 

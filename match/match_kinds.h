@@ -6,6 +6,8 @@ class World;
 
 namespace game {
 
-void registerMatchKinds(tr::World& world);
+struct GameNames;
+
+void registerMatchKinds(tr::World& world, const GameNames& names);
 
 }  // namespace game

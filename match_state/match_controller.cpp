@@ -14,10 +14,9 @@ MatchController* matchController(tr::World& world) {
     return s.valid() ? dynamic_cast<MatchController*>(world.first(s)) : nullptr;
 }
 
-MatchController* ControllerLookup::find(tr::World& world) {
-    // A world without the family is asked again: it may be declared later.
-    if (!family_.valid()) family_ = world.kinds().resolve(kFamily);
-    return family_.valid() ? cast_(world.first(family_)) : nullptr;
+MatchController* matchController(tr::World& world, const GameNames& names) {
+    return names.controller.valid() ? dynamic_cast<MatchController*>(world.first(names.controller))
+                                    : nullptr;
 }
 
 tr::RoadId matchRoad(tr::World& world) {

@@ -1,7 +1,7 @@
 #pragma once
 // The match controller's record, as every other part of the game reaches it through the
 // family name `controller`.
-#include "common/kind_cast.h"
+#include "common/game_names.h"
 #include "runtime/world/entity.h"
 #include "runtime/world/kind.h"
 #include "runtime/world/road.h"
@@ -40,16 +40,9 @@ class MatchController : public tr::Entity {
 // The running match's controller, or nullptr off a battlefield.
 MatchController* matchController(tr::World& world);
 
-// The same answer, with the family found by name once: for what looks for the controller every
-// frame. One lookup serves one world.
-class ControllerLookup {
-  public:
-    MatchController* find(tr::World& world);
-
-  private:
-    tr::Selector family_;
-    KindCast<MatchController> cast_;
-};
+// The same answer through the family the after-load step found: for what looks for the
+// controller every frame.
+MatchController* matchController(tr::World& world, const GameNames& names);
 
 // The road of the running match (the one its controller names), or kNoRoad off a battlefield.
 tr::RoadId matchRoad(tr::World& world);

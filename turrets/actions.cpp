@@ -86,8 +86,8 @@ Turret* selectedTurret(tr::World& world) {
     return selectionOf(world, matchController(world));
 }
 
-Turret* selectedTurret(tr::World& world, ControllerLookup& controller) {
-    return selectionOf(world, controller.find(world));
+Turret* selectedTurret(tr::World& world, const GameNames& names) {
+    return selectionOf(world, matchController(world, names));
 }
 
 void selectTurret(Turret& turret) {

@@ -52,7 +52,7 @@ bool cancelPreviews(tr::World& world);
 
 // The selected turret of the running match, or nullptr.
 Turret* selectedTurret(tr::World& world);
-Turret* selectedTurret(tr::World& world, ControllerLookup& controller);
+Turret* selectedTurret(tr::World& world, const GameNames& names);
 // Makes `turret` the selected one.
 void selectTurret(Turret& turret);
 // Drops the selection: no turret is selected or looks it.

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "combat/projectile.h"
-#include "common/kind_names.h"
 #include "match_state/match_controller.h"
 #include "runtime/space/geometry.h"
 #include "runtime/world/world.h"
@@ -13,8 +12,9 @@
 
 namespace game {
 
-Turret::Turret(const TurretKind& kind)
+Turret::Turret(const TurretKind& kind, const GameNames& names)
     : kind_(kind),
+      names_(names),
       idleSprite_(tr::spriteId(kind.idleSprite)),
       attackSprite_(tr::spriteId(kind.attackSprite)),
       baseSprite_(tr::spriteId(kind.baseSprite)) {}
@@ -57,24 +57,14 @@ void Turret::onCreate() {
     stats.level = 1;
 }
 
-void Turret::resolveKinds() {
-    // At the first use, not at creation: a turret a saved game puts back runs no creation.
-    if (enemies_.valid()) return;
-    tr::World& w = world();
-    pathMarkers_ = w.sel(family::kRoadMarkers);
-    turrets_ = w.sel(family::kTurrets);
-    enemies_ = w.sel(family::kEnemies);
-}
-
 void Turret::onBeginFrame() {
     // Only ever clears the flag: blocking contacts later in the frame may set it again. So a
     // clear flag has nothing to learn, and a placed turret on free ground costs nothing here.
     if (blocked == 0) return;
-    resolveKinds();
     double half = kind_.placementSize / 2;
     tr::Box area = tr::pixelBox(x() - half, y() - half, x() + half - 1, y() + half - 1);
     tr::World& w = world();
-    if (w.overlaps(pathMarkers_, area) || w.overlaps(turrets_, area, this)) return;
+    if (w.overlaps(names_.roadMarkers, area) || w.overlaps(names_.turrets, area, this)) return;
     // Nor while it still stands on one of its blocking kinds: the next contact would only mark
     // it again after a release had already placed it there (a plain click on a build button
     // would set the new turret down on the button).
@@ -111,8 +101,7 @@ void Turret::aimAndFire() {
     tr::Entity* current = w.get(target);
     if (!current) target = {};
     if (current) angle = aim_(x(), y(), current->x(), current->y());
-    resolveKinds();
-    const tr::Selector enemies = enemies_;
+    const tr::Selector enemies = names_.enemies;
     // Without any enemy it stops here. Only a target that is no enemy needs the look: one that
     // is shows there is one, and without a target the searches below find none.
     if (current && !current->is(enemies) && !w.first(enemies)) return;

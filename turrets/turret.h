@@ -1,6 +1,7 @@
 #pragma once
 // A turret of any of the six kinds: a preview that follows the pointer until it is placed or
 // cancelled, then a placed turret that keeps a target in range and fires at where it will be.
+#include "common/game_names.h"
 #include "runtime/world/entity.h"
 #include "turrets/target_choice.h"
 #include "turrets/turret_kinds.h"
@@ -10,8 +11,8 @@ namespace game {
 
 class Turret : public tr::Entity {
   public:
-    // A turret of the kind that `kind` describes.
-    explicit Turret(const TurretKind& kind);
+    // A turret of the kind that `kind` describes, in the world whose names are `names`.
+    Turret(const TurretKind& kind, const GameNames& names);
 
     double cooldown = 0;      // frames since the last shot; 0 means ready
     tr::EntityRef target;     // the enemy aimed at
@@ -47,12 +48,11 @@ class Turret : public tr::Entity {
     void stepPulse();
 
     const TurretKind& kind_;
+    // The placement test and the aim look for road markers, turrets and enemies every frame.
+    const GameNames& names_;
     // Its kind's looks, found by name once: every frame draws them.
     tr::SpriteId idleSprite_, attackSprite_, baseSprite_;
     DirectionMemo aim_;  // the angle toward the target, worked out again when either moved
-    // Resolved once: the placement test and the aim ask for them every frame.
-    void resolveKinds();
-    tr::Selector pathMarkers_, turrets_, enemies_;
 };
 
 }  // namespace game

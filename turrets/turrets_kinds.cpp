@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-void defineTurrets(tr::World& world) {
+void defineTurrets(tr::World& world, const GameNames& names) {
     // Other parts may declare these families too; declaring one again is harmless, and it lets
     // the placement test and the targeting name them before any of their kinds exists.
     world.defineFamily(family::kTurrets);
@@ -21,17 +21,18 @@ void defineTurrets(tr::World& world) {
     world.defineFamily(family::kEnemies);
     world.defineFamily(family::kControls);
     auto exists = [&world](const std::string& n) { return world.kinds().resolve(n).valid(); };
-    defineKindPerRow<Turret>(world, kTurretKinds, [&exists](const TurretKind& k) {
-        return tr::KindSetup{.families = {family::kTurrets},
-                             .sprite = k.idleSprite,
-                             .layer = layer::kTurrets,
-                             .contacts = blockingContactNames(k.blocking, exists)};
-    });
+    for (const TurretKind& k : kTurretKinds)
+        world.defineKind<Turret>(k.kind,
+                                 {.families = {family::kTurrets},
+                                  .sprite = k.idleSprite,
+                                  .layer = layer::kTurrets,
+                                  .contacts = blockingContactNames(k.blocking, exists)},
+                                 [&k, &names] { return std::make_unique<Turret>(k, names); });
 }
 
 // Every build control is a member of btn_parent: a left press on one keeps the selection unless
 // its own action clears it, and a preview cannot be set down on one.
-void defineControls(tr::World& world) {
+void defineControls(tr::World& world, const GameNames& names) {
     defineKindPerRow<BuildButton>(world, kBuildButtons, [](const BuildButtonKind& b) {
         return tr::KindSetup{
             .families = {family::kControls}, .sprite = b.sprite, .layer = layer::kControls};
@@ -46,10 +47,12 @@ void defineControls(tr::World& world) {
         {.families = {family::kControls}, .sprite = "spr_buy", .layer = layer::kControls});
     world.defineKind<UpgradeButton>(
         kind_name::kUpgrade,
-        {.families = {family::kControls}, .sprite = "spr_upgrade", .layer = layer::kControls});
+        {.families = {family::kControls}, .sprite = "spr_upgrade", .layer = layer::kControls},
+        [&names] { return std::make_unique<UpgradeButton>(names); });
     world.defineKind<SellButton>(
         kind_name::kSell,
-        {.families = {family::kControls}, .sprite = "spr_sell", .layer = layer::kControls});
+        {.families = {family::kControls}, .sprite = "spr_sell", .layer = layer::kControls},
+        [&names] { return std::make_unique<SellButton>(names); });
     world.defineKind<RefusalMarker>(kind_name::kRefusal,
                                     {.sprite = "spr_not", .layer = layer::kOverlay});
 }
@@ -69,9 +72,9 @@ void placeControls(tr::World& world) {
 
 }  // namespace
 
-void registerTurretKinds(tr::World& world) {
-    defineTurrets(world);
-    defineControls(world);
+void registerTurretKinds(tr::World& world, const GameNames& names) {
+    defineTurrets(world, names);
+    defineControls(world, names);
     placeControls(world);
 }
 

@@ -6,6 +6,8 @@ class World;
 
 namespace game {
 
-void registerTurretKinds(tr::World& world);
+struct GameNames;
+
+void registerTurretKinds(tr::World& world, const GameNames& names);
 
 }  // namespace game

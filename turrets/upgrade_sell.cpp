@@ -38,7 +38,7 @@ void UpgradeButton::onCreate() {
 }
 
 void UpgradeButton::onUpdate() {
-    Turret* t = selectedTurret(world(), controller_);
+    Turret* t = selectedTurret(world(), names_);
     visible = t != nullptr;
     if (!t) return;
     if (std::optional<double> cost = upgradeCost(*t))
@@ -72,7 +72,7 @@ void SellButton::onCreate() {
 }
 
 void SellButton::onUpdate() {
-    visible = selectedTurret(world(), controller_) != nullptr;
+    visible = selectedTurret(world(), names_) != nullptr;
 }
 
 void SellButton::onLeftRelease() {
@@ -82,7 +82,7 @@ void SellButton::onLeftRelease() {
 void SellButton::onDraw(tr::Draw& d) {
     drawSelf(d);
     // Its own colour, so the caption does not depend on what drew just before it.
-    Turret* t = selectedTurret(world(), controller_);
+    Turret* t = selectedTurret(world(), names_);
     if (t) drawCaption(*this, d, [t] { return dollarText(tr::wholeNumberText(sellValue(*t))); });
     frame = hovered == 1 ? 1 : 0;
 }

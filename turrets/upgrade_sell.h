@@ -14,6 +14,8 @@ inline constexpr double kCaptionDX = -22, kCaptionDY = -60;
 // Raises the selected turret one level for a quarter of its price, up to level 5.
 class UpgradeButton : public HoverableEntity {
   public:
+    explicit UpgradeButton(const GameNames& names) : names_(names) {}
+
     tr::NumberOrText price = 0.0;  // the next upgrade's price, or the text "0" at level 5
 
     void fields(tr::FieldVisitor& v) override;  // price and hover flag
@@ -23,12 +25,14 @@ class UpgradeButton : public HoverableEntity {
     void onDraw(tr::Draw& d) override;          // itself and "$" with the price
 
   private:
-    ControllerLookup controller_;
+    const GameNames& names_;
 };
 
 // Removes the selected turret and pays back four fifths of its price.
 class SellButton : public HoverableEntity {
   public:
+    explicit SellButton(const GameNames& names) : names_(names) {}
+
     void fields(tr::FieldVisitor& v) override;  // the hover flag
     void onCreate() override;                   // still frame
     void onLeftRelease() override;              // sells the selected turret
@@ -36,7 +40,7 @@ class SellButton : public HoverableEntity {
     void onDraw(tr::Draw& d) override;          // itself and "$" with the refund
 
   private:
-    ControllerLookup controller_;
+    const GameNames& names_;
 };
 
 }  // namespace game
