@@ -2,15 +2,14 @@
 // Rasterized sprites kept between starts in the per-user cache folder, so a second start reads
 // its art instead of drawing it again. An entry is named after a hash of the SVG's bytes and
 // the raster's size (the scale), inside a folder named after the rasterizer's version, so a
-// changed file, another scale or another rasterizer never finds a stale picture. Pixels are
-// stored run-length coded (the art's flat fills and empty margins shrink to little). A missing,
-// short or damaged entry reads as none and is rasterized and written again.
-#include <SDL.h>
-
+// changed file, another scale or another rasterizer never finds a stale picture. An entry is a
+// packed raster's bytes. A missing, short or damaged entry reads as none and is rasterized and
+// written again.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "runtime/sdl/packed_raster.h"
 
 namespace tr::sdl {
 
@@ -24,17 +23,11 @@ class RasterCache {
     static std::uint64_t hashOf(std::string_view bytes);
 
     bool enabled() const { return !folder_.empty(); }
-    // The raster cached for the art asked at this size (RGBA32, the caller owns it), or
-    // nullptr.
-    SDL_Surface* read(std::uint64_t artHash, int width, int height, bool& opaque) const;
+    // The raster cached for the art asked at this size, or an empty one.
+    PackedRaster read(std::uint64_t artHash, int width, int height) const;
     // Stores the raster made for the art asked at this size; a failure only means the next
     // start draws it again.
-    void write(std::uint64_t artHash, int width, int height, const SDL_Surface* surface,
-               bool opaque) const;
-
-    // The coding, apart from the files: pixels to bytes and back (false on damaged bytes).
-    static std::vector<std::uint8_t> encode(const std::uint32_t* pixels, size_t count);
-    static bool decode(const std::uint8_t* bytes, size_t size, std::uint32_t* pixels, size_t count);
+    void write(std::uint64_t artHash, int width, int height, const PackedRaster& raster) const;
 
   private:
     std::string pathOf(std::uint64_t artHash, int width, int height) const;

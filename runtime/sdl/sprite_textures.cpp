@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <vector>
+
+#include "runtime/types.h"
 
 namespace tr::sdl {
 
@@ -100,6 +104,7 @@ void SpriteTextures::dropAll() {
         if (e.texture) SDL_DestroyTexture(e.texture);
         e = Entry{};
     }
+    art_.clear();
     preloaded_ = false;
     missing_ = 0;
 }
@@ -150,29 +155,69 @@ void SpriteTextures::measureGlyphsOf(SpriteId id) {
         Entry& e = entries_[static_cast<size_t>(id)];
         if (e.texture) SDL_DestroyTexture(e.texture);
         e = Entry{};
-        preloaded_ = false;
     }
 }
 
 const SpriteTextures::Entry& SpriteTextures::get(SpriteId id) {
     static const Entry none;
     if (id < 0 || id >= sprites().count()) return none;
-    if (entries_.size() < static_cast<size_t>(sprites().count()))
-        entries_.resize(static_cast<size_t>(sprites().count()));
+    const size_t count = static_cast<size_t>(sprites().count());
+    if (entries_.size() < count) entries_.resize(count);
+    if (art_.size() < count) art_.resize(count);
     Entry& e = entries_[static_cast<size_t>(id)];
+    art_[static_cast<size_t>(id)].lastDrawn = frame_;
     if (!e.loaded) load(id, e);
     return e;
 }
 
+namespace {
+
+// Art covering a third of the screen or more (the backgrounds, the big panels) is dropped when
+// its screen is gone: each of them is a large texture, and a screen draws only a few.
+bool screenSized(const SpriteInfo& info) {
+    return std::int64_t(std::max(1, info.frames)) * info.width * info.height * 3 >=
+           std::int64_t(kScreenWidth) * kScreenHeight;
+}
+
+// Frames a screen-sized texture stays after it was last drawn: a screen that comes straight
+// back (a dialog closed, a quick return) finds its art still there.
+constexpr std::uint64_t kDropAfterFrames = 120;
+
+}  // namespace
+
+size_t SpriteTextures::textureBytes() const {
+    size_t bytes = 0;
+    for (const Entry& e : entries_) {
+        int w = 0, h = 0;
+        if (e.texture && SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h) == 0)
+            bytes += size_t(w) * size_t(h) * 4;
+    }
+    return bytes;
+}
+
+void SpriteTextures::dropUnseen() {
+    for (size_t id = 0; id < entries_.size() && id < art_.size(); ++id) {
+        Entry& e = entries_[id];
+        const Art& art = art_[id];
+        if (!e.texture || art.raster.empty() || frame_ - art.lastDrawn <= kDropAfterFrames)
+            continue;
+        SDL_DestroyTexture(e.texture);
+        e = Entry{};
+    }
+}
+
 bool SpriteTextures::preload(double budgetMs) {
+    ++frame_;
+    dropUnseen();
     if (preloaded_) return false;
     const Uint64 start = SDL_GetPerformanceCounter();
     const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     const size_t count = static_cast<size_t>(sprites().count());
     if (entries_.size() < count) entries_.resize(count);
+    if (art_.size() < count) art_.resize(count);
     bool left = false;
     for (size_t id = 0; id < count; ++id) {
-        if (entries_[id].loaded) continue;
+        if (art_[id].state != Art::State::Pending) continue;
         // With workers, only what they have finished is taken: the frame never waits for a
         // raster of its own here.
         const bool fromWorker =
@@ -181,7 +226,7 @@ bool SpriteTextures::preload(double budgetMs) {
             left = true;
             continue;
         }
-        load(static_cast<SpriteId>(id), entries_[id]);
+        collect(static_cast<SpriteId>(id), art_[id]);
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs > budgetMs) {
             left = true;
             break;
@@ -199,48 +244,64 @@ bool SpriteTextures::preload(double budgetMs) {
     return false;
 }
 
-void SpriteTextures::load(SpriteId id, Entry& e) {
-    e.loaded = true;
+void SpriteTextures::collect(SpriteId id, Art& art) {
     const SpriteInfo& info = sprites().info(id);
     SvgRasterizer::Result raster;
     if (rasterizer_ && static_cast<size_t>(id) < rasterJobs_)
         raster = rasterizer_->take(static_cast<size_t>(id));
-    // Sprites added to the manifest after the start (tests, benches), and glyph sheets loaded
-    // again to be measured, are rasterized here and now.
-    if (!raster.surface && raster.error.empty())
+    // Sprites added to the manifest after the start (tests, benches) are rasterized here and
+    // now.
+    if (raster.raster.empty() && raster.error.empty())
         raster = SvgRasterizer::rasterize(
             rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_), cache_);
-    SDL_Surface* surface = raster.surface;
-    if (!surface) {
+    if (raster.raster.empty()) {
         if (!raster.error.empty())
             std::fprintf(stderr, "turret-road: cannot read %s: %s; drawing a box\n",
                          info.file.c_str(), raster.error.c_str());
         if (missing_++ == 0) firstMissing_ = info.name;
+        art.state = Art::State::Missing;
         return;
     }
+    art.state = Art::State::Packed;
+    art.raster = std::move(raster.raster);
+}
+
+void SpriteTextures::load(SpriteId id, Entry& e) {
+    e.loaded = true;
+    const SpriteInfo& info = sprites().info(id);
+    Art& art = art_[static_cast<size_t>(id)];
+    if (art.state == Art::State::Pending) collect(id, art);
+    if (art.state == Art::State::Missing) return;
+    // A glyph sheet loaded again to be measured had its raster let go: it is read again.
+    if (art.raster.empty())
+        art.raster =
+            SvgRasterizer::rasterize(
+                rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_), cache_)
+                .raster;
+    SDL_Surface* surface = art.raster.unpack();
+    if (!surface) return;
     e.cellWidth = surface->w / std::max(1, info.frames);
     e.cellHeight = surface->h;
-    e.opaque = raster.opaque;
+    e.opaque = art.raster.opaque();
     const bool glyphs = static_cast<size_t>(id) < glyphSheets_.size() && glyphSheets_[size_t(id)];
     if (glyphs) {
-        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
-            std::vector<std::uint8_t> alpha(static_cast<size_t>(rgba->w) * size_t(rgba->h));
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h; ++y) {
-                const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x)
-                    alpha[size_t(y) * size_t(rgba->w) + size_t(x)] = row[x * 4 + 3];
-            }
-            SDL_UnlockSurface(rgba);
-            e.spans = measureGlyphs(alpha, rgba->w, rgba->h, std::max(1, info.frames));
-            const double toLogical = static_cast<double>(info.width) / e.cellWidth;
-            for (GlyphSpan& g : e.spans) g = {g.left * toLogical, g.width * toLogical};
-            SDL_FreeSurface(rgba);
+        // Unpacked rasters are RGBA32: each pixel's fourth byte is its alpha.
+        std::vector<std::uint8_t> alpha(static_cast<size_t>(surface->w) * size_t(surface->h));
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; ++x)
+                alpha[size_t(y) * size_t(surface->w) + size_t(x)] = row[x * 4 + 3];
         }
+        e.spans = measureGlyphs(alpha, surface->w, surface->h, std::max(1, info.frames));
+        const double toLogical = static_cast<double>(info.width) / e.cellWidth;
+        for (GlyphSpan& g : e.spans) g = {g.left * toLogical, g.width * toLogical};
     }
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    // Only screen-sized art is made again later; the rest needs its raster no more.
+    if (!screenSized(info)) art.raster = PackedRaster{};
 }
 
 }  // namespace tr::sdl

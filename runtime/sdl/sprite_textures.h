@@ -1,15 +1,19 @@
 #pragma once
 // The sprites' textures: each sprite's SVG strip rasterized at the display's pixel scale on
-// worker threads from the start (from before the window opens, when its size is known), made a
-// texture on first use (and ahead of use while the game idles), with a tinted box standing in
-// for art that does not exist yet.
+// worker threads from the start (from before the window opens, when its size is known) and kept
+// packed, made a texture only when it is first drawn, with a tinted box standing in for art that
+// does not exist yet. Screen-sized art (backgrounds, big panels) not drawn for a while is
+// dropped and made again from its packed raster when it comes back, so the textures alive are
+// about what the screen on show draws.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/draw/sprites.h"
+#include "runtime/sdl/packed_raster.h"
 #include "runtime/sdl/sprite_font.h"
 #include "runtime/sdl/svg_rasterizer.h"
 
@@ -48,15 +52,28 @@ class SpriteTextures {
     const Entry& get(SpriteId id);
     // Marks a sprite as a glyph sheet, so its glyph widths are measured whenever it loads.
     void measureGlyphsOf(SpriteId id);
-    // Loads sprites not yet used for up to `budgetMs`; false once every sprite is loaded.
+    // Between frames: collects the rasters the workers have finished (or, without workers,
+    // rasterizes sprites not yet used) for up to `budgetMs`, and drops the screen-sized
+    // textures not drawn for a while; false once every sprite's raster is at hand.
     bool preload(double budgetMs);
     // A white texture the boxes are drawn with.
     SDL_Texture* blank() const { return blank_; }
+    // The pixels of the sprite textures alive, in bytes.
+    size_t textureBytes() const;
     // Sprites drawn as boxes because their file is missing or unreadable.
     int missingCount() const { return missing_; }
 
   private:
+    // What is known of a sprite's art beside its texture.
+    struct Art {
+        enum class State { Pending, Packed, Missing } state = State::Pending;
+        PackedRaster raster;  // kept while the texture is not made, and after for droppable art
+        std::uint64_t lastDrawn = 0;  // in frames (preload calls)
+    };
     void load(SpriteId id, Entry& e);
+    // Takes the sprite's raster from the workers (or rasterizes it here).
+    void collect(SpriteId id, Art& art);
+    void dropUnseen();
     void dropAll();
     // Starts rasterizing every sprite at the current scale.
     void startRasterizing();
@@ -69,6 +86,8 @@ class SpriteTextures {
     int maxTextureSize_ = 0;
     SDL_Texture* blank_ = nullptr;
     std::vector<Entry> entries_;
+    std::vector<Art> art_;
+    std::uint64_t frame_ = 0;
     std::unique_ptr<SvgRasterizer> rasterizer_;
     std::unique_ptr<SvgRasterizer> ahead_;
     bool threaded_ = false;

@@ -6,15 +6,19 @@
 #include <cstdint>
 #include <numeric>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "runtime/io/file_io.h"
 
 namespace tr::sdl {
 
 namespace {
 
-// Surfaces done and not yet taken may hold this much before the workers wait: enough that the
-// main thread always finds work done, little beside the textures themselves.
-constexpr size_t kMaxHeldBytes = size_t(24) << 20;
+// The workers together draw at most this many bytes of full-size pixels at once (one raster
+// larger than this is drawn alone): two full-screen backgrounds at the sharpest common scales.
+constexpr size_t kMaxDrawingBytes = size_t(24) << 20;
 
 size_t bytesOf(const SvgRasterizer::Job& job) {
     return size_t(std::max(0, job.width)) * size_t(std::max(0, job.height)) * 4;
@@ -42,6 +46,13 @@ SvgRasterizer::SvgRasterizer(std::vector<Job> jobs, unsigned threads, RasterCach
     std::iota(order_.begin(), order_.end(), size_t(0));
     std::stable_sort(order_.begin(), order_.end(),
                      [&](size_t a, size_t b) { return bytesOf(jobs_[a]) > bytesOf(jobs_[b]); });
+#ifdef __GLIBC__
+    // Rasters are large, short-lived and made on several threads. After the first large free
+    // glibc raises its mapping threshold, and from then on keeps freed rasters in each worker's
+    // own arena, resident for the rest of the run (tens of megabytes at full screen). Fixing
+    // the threshold maps and unmaps every large block on its own.
+    if (threads > 0) mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -52,8 +63,6 @@ SvgRasterizer::~SvgRasterizer() {
     }
     room_.notify_all();
     for (auto& w : workers_) w.join();
-    for (Slot& s : slots_)
-        if (s.state == State::Done && s.result.surface) SDL_FreeSurface(s.result.surface);
 }
 
 SvgRasterizer::Result SvgRasterizer::rasterize(const Job& job, const RasterCache& cache) {
@@ -65,17 +74,27 @@ SvgRasterizer::Result SvgRasterizer::rasterize(const Job& job, const RasterCache
         return r;
     }
     const std::uint64_t hash = RasterCache::hashOf(svg);
-    r.surface = cache.read(hash, job.width, job.height, r.opaque);
-    if (r.surface) return r;
+    r.raster = cache.read(hash, job.width, job.height);
+    if (!r.raster.empty()) return r;
     SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    r.surface = bytes ? IMG_LoadSizedSVG_RW(bytes, job.width, job.height) : nullptr;
+    SDL_Surface* surface = bytes ? IMG_LoadSizedSVG_RW(bytes, job.width, job.height) : nullptr;
     if (bytes) SDL_RWclose(bytes);
-    if (!r.surface) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        surface = rgba;
+    }
+    if (!surface) {
         r.error = IMG_GetError();
         return r;
     }
-    r.opaque = fullyOpaque(r.surface);
-    cache.write(hash, job.width, job.height, r.surface, r.opaque);
+    r.raster = PackedRaster::pack(surface, fullyOpaque(surface));
+    SDL_FreeSurface(surface);
+    if (r.raster.empty()) {
+        r.error = "out of memory";
+        return r;
+    }
+    cache.write(hash, job.width, job.height, r.raster);
     return r;
 }
 
@@ -86,24 +105,26 @@ void SvgRasterizer::work() {
         const size_t i = order_[n];
         {
             std::unique_lock lock(mutex_);
-            // Wait while enough is done and untaken; a job the main thread took meanwhile is
+            // Wait while the others draw enough; a job the main thread took meanwhile is
             // skipped at once.
             room_.wait(lock, [&] {
-                return stop_ || slots_[i].state != State::Waiting || heldBytes_ == 0 ||
-                       heldBytes_ + bytesOf(jobs_[i]) <= kMaxHeldBytes;
+                return stop_ || slots_[i].state != State::Waiting || drawingBytes_ == 0 ||
+                       drawingBytes_ + bytesOf(jobs_[i]) <= kMaxDrawingBytes;
             });
             if (stop_) return;
             if (slots_[i].state != State::Waiting) continue;
             slots_[i].state = State::Working;
+            drawingBytes_ += bytesOf(jobs_[i]);
         }
         Result r = rasterize(jobs_[i], cache_);
         {
             std::lock_guard lock(mutex_);
-            if (r.surface) heldBytes_ += size_t(r.surface->h) * size_t(r.surface->pitch);
+            drawingBytes_ -= bytesOf(jobs_[i]);
             slots_[i].result = std::move(r);
             slots_[i].state = State::Done;
         }
         done_.notify_all();
+        room_.notify_all();
     }
 }
 
@@ -128,9 +149,6 @@ SvgRasterizer::Result SvgRasterizer::take(size_t i) {
     slot.state = State::Taken;
     Result r = std::move(slot.result);
     slot.result = {};
-    if (r.surface) heldBytes_ -= size_t(r.surface->h) * size_t(r.surface->pitch);
-    lock.unlock();
-    room_.notify_all();
     return r;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// Rasterizes SVG files into surfaces on worker threads, so start-up and a change of pixel scale
-// do not wait for every sprite one after another. Only surfaces are made off the main thread;
-// textures are made from them on it. The largest files go first (the backgrounds take longest,
-// and the small ones fill in around them), and the workers stop running ahead while the
-// surfaces nobody has taken yet hold more than a few screens' worth of pixels, so the art is
-// never held twice over, as surfaces and as textures, at its peak.
+// Rasterizes SVG files on worker threads, so start-up and a change of pixel scale do not wait
+// for every sprite one after another. The workers hand over packed rasters (what the cache
+// keeps), a small fraction of their pixels, and textures are made from them on the main
+// thread. The largest files go first (the backgrounds take longest, and the small ones fill in
+// around them), but only a few screens' worth of full-size pixels are drawn at once, so the
+// workers' own peak stays small beside the textures.
 #include <SDL.h>
 
 #include <atomic>
@@ -27,14 +27,13 @@ class SvgRasterizer {
         bool operator==(const Job&) const = default;
     };
     struct Result {
-        SDL_Surface* surface = nullptr;  // the taker owns it; nullptr: nothing or unreadable
-        bool opaque = false;             // every pixel fully covered: drawn without blending
-        std::string error;               // why it could not be read
+        PackedRaster raster;  // empty: nothing or unreadable
+        std::string error;    // why it could not be read
     };
     // Starts rasterizing every job on `threads` workers, the largest first, reading and
     // writing `cache`.
     SvgRasterizer(std::vector<Job> jobs, unsigned threads, RasterCache cache);
-    // Stops the workers (each finishes the file it is on) and frees what nobody took.
+    // Stops the workers (each finishes the file it is on).
     ~SvgRasterizer();
     SvgRasterizer(const SvgRasterizer&) = delete;
     SvgRasterizer& operator=(const SvgRasterizer&) = delete;
@@ -64,7 +63,7 @@ class SvgRasterizer {
     std::mutex mutex_;
     std::condition_variable done_;
     std::condition_variable room_;
-    size_t heldBytes_ = 0;  // in surfaces done and not taken
+    size_t drawingBytes_ = 0;  // full-size pixels of the rasters the workers are drawing
     std::atomic<size_t> next_{0};
     std::atomic<bool> stop_{false};
     std::vector<std::thread> workers_;

@@ -58,7 +58,7 @@ class DrawnArt {
         SvgRasterizer::Result result = SvgRasterizer::rasterize(
             {assetDir() + "/" + r.info.file, r.info.width * r.info.frames, r.info.height},
             RasterCache(""));
-        r.surface = result.surface;
+        r.surface = result.raster.unpack();
         EXPECT_NE(r.surface, nullptr) << sprite << ": " << result.error;
         return rasters_[sprite] = r;
     }
