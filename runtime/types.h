@@ -12,6 +12,15 @@ using EntityId = std::int64_t;
 inline constexpr EntityId kNoEntity = -4;
 // Kinds are numbered from 0 in the order they are registered.
 using KindId = int;
+// Families as bits: a kind belongs to every family whose bit its mask has.
+using FamilyMask = std::uint64_t;
+
+// A kind, or a family of kinds, as the game names it in contacts, queries and commands.
+struct Selector {
+    KindId kind = -1;       // >= 0: exactly this kind
+    FamilyMask family = 0;  // otherwise: any kind in this family
+    bool valid() const { return kind >= 0 || family != 0; }
+};
 
 // The logical screen every position is measured on; platforms scale it to their window.
 inline constexpr int kScreenWidth = 800;

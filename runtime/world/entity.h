@@ -7,6 +7,7 @@
 #include "runtime/space/geometry.h"
 #include "runtime/types.h"
 #include "runtime/world/fields.h"
+#include "runtime/world/grid_handle.h"
 #include "runtime/world/kind.h"
 #include "runtime/world/road.h"
 
@@ -123,7 +124,6 @@ class Entity {
     friend class World;
     friend class EntityIndex;
     friend class ContactPhase;
-    friend class SpatialGrid;
     friend struct SnapshotAccess;
     void syncComponents();
     // Whether the motion phase has anything to do for it, and telling the world when so.
@@ -173,12 +173,8 @@ class Entity {
                                          kTimerOff, kTimerOff, kTimerOff, kTimerOff};
     // The kind's families, for the queries' sake.
     FamilyMask families_ = 0;
-    // Spatial grid bookkeeping.
-    enum class GridPlace : std::uint8_t { None, Cells, Large };
-    bool gridDirty_ = false;
-    GridPlace gridPlace_ = GridPlace::None;
-    int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
-    Box gridBox_;  // its box when the grid last placed it
+    // Where the spatial grid keeps its record of it.
+    GridHandle gridHandle_;
     // Where the contact phase keeps what it met (a seeker's only).
     std::int32_t contactMemo_ = -1;
 };

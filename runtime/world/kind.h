@@ -14,7 +14,6 @@
 namespace tr {
 
 class Entity;
-using FamilyMask = std::uint64_t;
 
 // Which handlers a kind defines; the frame skips the kinds that do not define a phase's handler.
 enum Handler : std::uint32_t {
@@ -40,13 +39,6 @@ inline constexpr int kHandlerBits = 17;
 inline constexpr std::uint32_t kPointerHandlers = kOnLeftHeld | kOnPointerOver | kOnLeftPress |
                                                   kOnLeftRelease | kOnRightRelease |
                                                   kOnPointerEnter | kOnPointerLeave;
-
-// A kind, or a family of kinds, as the game names it in contacts, queries and commands.
-struct Selector {
-    KindId kind = -1;       // >= 0: exactly this kind
-    FamilyMask family = 0;  // otherwise: any kind in this family
-    bool valid() const { return kind >= 0 || family != 0; }
-};
 
 struct KindInfo {
     KindId id = -1;

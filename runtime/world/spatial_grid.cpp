@@ -97,10 +97,10 @@ void SpatialGrid::insert(Cell& c, const Slot& slot) {
     }
     auto pos = slotOf(slots, slot.id);
     // A removed entry beside the place can take it without shifting the rest.
-    if (pos != slots.end() && !pos->entity) {
+    if (pos != slots.end() && !pos->live()) {
         *pos = slot;
         --run->removed;
-    } else if (pos != slots.begin() && !std::prev(pos)->entity) {
+    } else if (pos != slots.begin() && !std::prev(pos)->live()) {
         *std::prev(pos) = slot;
         --run->removed;
     } else {
@@ -114,8 +114,8 @@ bool SpatialGrid::erase(Cell& c, Id id, KindId kind) {
     if (run == c.runs.end()) return false;
     auto& slots = run->slots;
     auto pos = slotOf(slots, id);
-    if (pos == slots.end() || pos->id != id || !pos->entity) return false;
-    pos->entity = nullptr;
+    if (pos == slots.end() || pos->id != id || !pos->live()) return false;
+    pos->record = kRemoved;
     --c.live;
     ++run->removed;
     if (run->removed == slots.size()) {
@@ -127,14 +127,14 @@ bool SpatialGrid::erase(Cell& c, Id id, KindId kind) {
             slots.clear();
     } else if (run->removed * 2 > slots.size()) {
         slots.erase(
-            std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.entity; }),
+            std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.live(); }),
             slots.end());
         run->removed = 0;
     }
     return c.live == 0;
 }
 
-void SpatialGrid::release(int cx, int cy, Cell& c) {
+void SpatialGrid::releaseCell(int cx, int cy, Cell& c) {
     if (!flat(cx, cy)) {
         far_.erase(key(cx, cy));
         return;
@@ -149,59 +149,83 @@ void SpatialGrid::addKind(KindId k) {
     heldKinds_[static_cast<size_t>(k)] = 1;
 }
 
-[[gnu::always_inline]] inline bool SpatialGrid::staysInCells(const Entity& e, const Box& box) {
-    if (e.gridPlace_ != Entity::GridPlace::Cells || !flat(e.cellX0_, e.cellY0_) ||
-        !flat(e.cellX1_, e.cellY1_))
+SpatialGrid::Record& SpatialGrid::recordOf(GridHandle& h, const GridEntity& who) {
+    if (h.record_ != GridHandle::kNone) return records_[h.record_];
+    std::uint32_t index;
+    if (freeRecords_.empty()) {
+        index = static_cast<std::uint32_t>(records_.size());
+        records_.emplace_back();
+    } else {
+        index = freeRecords_.back();
+        freeRecords_.pop_back();
+    }
+    Record& r = records_[index];
+    r.entity = who.entity;
+    r.id = who.id;
+    r.families = who.families;
+    r.kind = who.kind;
+    h.record_ = index;
+    return r;
+}
+
+[[gnu::always_inline]] inline bool SpatialGrid::staysInCells(const Record& r) {
+    if (r.placement != Place::Cells || !flat(r.cellX0, r.cellY0) || !flat(r.cellX1, r.cellY1))
         return false;
     // A flat cell's edges are exact multiples of the cell size and lie well inside the world,
     // so these comparisons agree with cell() and inWorld, and fail for not-a-number.
-    const double left = e.cellX0_ * kCellSize, right = (e.cellX1_ + 1) * kCellSize;
-    const double top = e.cellY0_ * kCellSize, bottom = (e.cellY1_ + 1) * kCellSize;
-    double l = e.x(), t = e.y(), r = e.x(), b = e.y();
-    if (e.hasBox()) {
+    const double left = r.cellX0 * kCellSize, right = (r.cellX1 + 1) * kCellSize;
+    const double top = r.cellY0 * kCellSize, bottom = (r.cellY1 + 1) * kCellSize;
+    double l = r.x, t = r.y, rt = r.x, b = r.y;
+    if (r.hasBox) {
+        const Box& box = r.box;
         auto inX = [&](double v) { return v >= left && v < right; };
         auto inY = [&](double v) { return v >= top && v < bottom; };
         if (!(inX(box.left) && inX(box.right) && inY(box.top) && inY(box.bottom))) return false;
         l = std::min(l, box.left);
         t = std::min(t, box.top);
-        r = std::max(r, box.right);
+        rt = std::max(rt, box.right);
         b = std::max(b, box.bottom);
     }
-    return l >= left && l < left + kCellSize && r < right && r >= right - kCellSize && t >= top &&
+    return l >= left && l < left + kCellSize && rt < right && rt >= right - kCellSize && t >= top &&
            t < top + kCellSize && b < bottom && b >= bottom - kCellSize;
 }
 
-void SpatialGrid::place(Entity& e) {
-    if (!holdsKind(e.kind())) return;
-    const Box box = e.box();
-    e.gridBox_ = box;
+void SpatialGrid::place(GridHandle& h, const GridEntity& who, const GridPlace& where) {
+    if (!holdsKind(who.kind)) return;
+    Record& r = recordOf(h, who);
+    r.x = where.x;
+    r.y = where.y;
+    r.hasBox = where.hasBox;
+    r.box = where.box;
+    r.moved = false;
     // Most moves stay in the cells the entity is in: only its box changes.
-    if (!staysInCells(e, box)) placeAnew(e, box);
+    if (!staysInCells(r)) placeAnew(h.record_);
 }
 
-void SpatialGrid::placeAnew(Entity& e, const Box& box) {
-    using Place = Entity::GridPlace;
+void SpatialGrid::placeAnew(std::uint32_t record) {
+    Record& r = records_[record];
     // The box joined with the position, so a nearest search by position finds it too.
-    double l = e.x(), t = e.y(), r = e.x(), b = e.y();
-    if (e.hasBox()) {
+    double l = r.x, t = r.y, rt = r.x, b = r.y;
+    if (r.hasBox) {
+        const Box& box = r.box;
         l = std::min(l, box.left);
         t = std::min(t, box.top);
-        r = std::max(r, box.right);
+        rt = std::max(rt, box.right);
         b = std::max(b, box.bottom);
         if (!inWorld(box)) l = std::numeric_limits<double>::quiet_NaN();
     }
-    if (!inWorld(l, t) || !inWorld(r, b)) {
-        remove(e);
+    if (!inWorld(l, t) || !inWorld(rt, b)) {
+        removeRecord(record);
         return;
     }
-    const int x0 = cell(l), y0 = cell(t), x1 = cell(r), y1 = cell(b);
+    const int x0 = cell(l), y0 = cell(t), x1 = cell(rt), y1 = cell(b);
     const long cells = (static_cast<long>(x1) - x0 + 1) * (static_cast<long>(y1) - y0 + 1);
     const Place want = cells > kMaxCellsPerEntity ? Place::Large : Place::Cells;
-    const Slot slot{e.id(), &e, e.families_, e.kind()};
-    if (want == e.gridPlace_ && (want == Place::Large || (x0 == e.cellX0_ && y0 == e.cellY0_ &&
-                                                          x1 == e.cellX1_ && y1 == e.cellY1_)))
+    const Slot slot{r.id, r.families, r.kind, record};
+    if (want == r.placement && (want == Place::Large || (x0 == r.cellX0 && y0 == r.cellY0 &&
+                                                         x1 == r.cellX1 && y1 == r.cellY1)))
         return;  // the same cells: nothing but its box changed
-    remove(e);
+    removeRecord(record);
     if (want == Place::Large) {
         large_.insert(slotOf(large_, slot.id), slot);
     } else {
@@ -210,31 +234,43 @@ void SpatialGrid::placeAnew(Entity& e, const Box& box) {
                 insert(cellAt(cx, cy), slot);
                 if (flat(cx, cy)) summaries_[flatIndex(cx, cy)].add(slot);
             }
-        e.cellX0_ = x0;
-        e.cellY0_ = y0;
-        e.cellX1_ = x1;
-        e.cellY1_ = y1;
+        r.cellX0 = x0;
+        r.cellY0 = y0;
+        r.cellX1 = x1;
+        r.cellY1 = y1;
     }
-    e.gridPlace_ = want;
+    r.placement = want;
 }
 
-void SpatialGrid::remove(Entity& e) {
-    using Place = Entity::GridPlace;
-    if (e.gridPlace_ == Place::Large) {
-        auto pos = slotOf(large_, e.id());
-        if (pos != large_.end() && pos->entity == &e) large_.erase(pos);
-    } else if (e.gridPlace_ == Place::Cells) {
-        for (int cy = e.cellY0_; cy <= e.cellY1_; ++cy)
-            for (int cx = e.cellX0_; cx <= e.cellX1_; ++cx) {
+void SpatialGrid::remove(GridHandle& h) {
+    if (h.record_ != GridHandle::kNone) removeRecord(h.record_);
+}
+
+void SpatialGrid::release(GridHandle& h) {
+    if (h.record_ == GridHandle::kNone) return;
+    removeRecord(h.record_);
+    records_[h.record_] = Record{};
+    freeRecords_.push_back(h.record_);
+    h.record_ = GridHandle::kNone;
+}
+
+void SpatialGrid::removeRecord(std::uint32_t record) {
+    Record& r = records_[record];
+    if (r.placement == Place::Large) {
+        auto pos = slotOf(large_, r.id);
+        if (pos != large_.end() && pos->record == record) large_.erase(pos);
+    } else if (r.placement == Place::Cells) {
+        for (int cy = r.cellY0; cy <= r.cellY1; ++cy)
+            for (int cx = r.cellX0; cx <= r.cellX1; ++cx) {
                 Cell* c = find(cx, cy);
                 if (!c) continue;
-                if (erase(*c, e.id(), e.kind()))
-                    release(cx, cy, *c);
+                if (erase(*c, r.id, r.kind))
+                    releaseCell(cx, cy, *c);
                 else
                     summarize(cx, cy, *c);
             }
     }
-    e.gridPlace_ = Place::None;
+    r.placement = Place::None;
 }
 
 void SpatialGrid::clear() {
@@ -245,6 +281,8 @@ void SpatialGrid::clear() {
     std::fill(summaries_.begin(), summaries_.end(), Summary{});
     far_.clear();
     large_.clear();
+    records_.clear();
+    freeRecords_.clear();
     clearPending();
 }
 
@@ -254,24 +292,27 @@ bool SpatialGrid::nearestOf(double x, double y, double maxDist, long budget, Sel
     double bestDist = std::numeric_limits<double>::infinity();
     // Squared distances past this can neither be in reach nor beat the best so far.
     double reach = squaredBeyond(maxDist);
+    Id bestId = kNoEntity;
     // An entity of the kinds wanted. Seeing one again (it stands in several cells) changes
     // nothing. True when it is the best there can be: on the very spot.
-    auto consider = [&](const Slot& s) {
-        const Entity& e = *s.entity;
-        const double dx = e.x() - x, dy = e.y() - y;
+    auto consider = [&](const Record& r, Id id) {
+        const double dx = r.x - x, dy = r.y - y;
         if (dx * dx + dy * dy > reach) return false;
-        double d = pointDistance(x, y, e.x(), e.y());
+        double d = pointDistance(x, y, r.x, r.y);
         if (!(d <= maxDist)) return false;
-        if (d < bestDist || (d == bestDist && best && e.id() < best->id())) {
-            best = s.entity;
+        if (d < bestDist || (d == bestDist && best && id < bestId)) {
+            best = r.entity;
+            bestId = id;
             bestDist = d;
             reach = squaredBeyond(d);
         }
-        return best == s.entity && bestDist == 0;
+        return best == r.entity && bestDist == 0;
     };
     for (const Slot& s : large_) {
         ++work_.entities;
-        if (wants(s) && s.entity != exclude) consider(s);
+        if (!wants(s)) continue;
+        const Record& r = records_[s.record];
+        if (r.entity != exclude) consider(r, s.id);
     }
 
     const int cx = cell(x), cy = cell(y);
@@ -289,9 +330,10 @@ bool SpatialGrid::nearestOf(double x, double y, double maxDist, long budget, Sel
         for (const Run& run : c.runs) {
             if (!wants(run)) continue;
             for (const Slot& s : run.slots) {
-                if (!s.entity) continue;
+                if (!s.live()) continue;
                 ++work_.entities;
-                if (s.entity != exclude && consider(s)) break;
+                const Record& r = records_[s.record];
+                if (r.entity != exclude && consider(r, s.id)) break;
             }
         }
         return !(best && bestDist == 0);
@@ -356,14 +398,20 @@ bool SpatialGrid::nearest(double x, double y, double maxDist, long budget, Selec
 
 Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude) {
     Entity* found = nullptr;
+    Id foundId = kNoEntity;
     auto covers = [&](const Slot& s) {
         ++work_.entities;
-        return s.is(sel) && s.entity != exclude && s.entity->hasBox() &&
-               s.entity->gridBox_.contains(x, y);
+        if (!s.is(sel)) return false;
+        const Record& r = records_[s.record];
+        return r.entity != exclude && r.hasBox && r.box.contains(x, y);
+    };
+    auto take = [&](const Slot& s) {
+        found = records_[s.record].entity;
+        foundId = s.id;
     };
     for (const Slot& s : large_)
         if (covers(s)) {
-            found = s.entity;
+            take(s);
             break;
         }
     if (!inWorld(x, y)) return found;
@@ -373,9 +421,9 @@ Entity* SpatialGrid::at(double x, double y, Selector sel, const Entity* exclude)
         for (const Run& run : c->runs) {
             if (!run.is(sel)) continue;
             for (const Slot& s : run.slots) {
-                if (found && s.id > found->id()) break;
-                if (s.entity && covers(s)) {
-                    found = s.entity;
+                if (found && s.id > foundId) break;
+                if (s.live() && covers(s)) {
+                    take(s);
                     break;
                 }
             }
@@ -396,8 +444,9 @@ bool SpatialGrid::overlapsOf(const Box& box, long budget, Match wants, const Ent
                              bool& answered) {
     auto hits = [&](const Slot& s) {
         ++work_.entities;
-        return wants(s) && s.entity != exclude && s.entity->hasBox() &&
-               s.entity->gridBox_.overlaps(box);
+        if (!wants(s)) return false;
+        const Record& r = records_[s.record];
+        return r.entity != exclude && r.hasBox && r.box.overlaps(box);
     };
     for (const Slot& s : large_)
         if (hits(s)) return true;
@@ -414,7 +463,7 @@ bool SpatialGrid::overlapsOf(const Box& box, long budget, Match wants, const Ent
         for (const Run& run : c.runs)
             if (wants(run))
                 for (const Slot& s : run.slots)
-                    if (s.entity && hits(s)) return true;
+                    if (s.live() && hits(s)) return true;
         return false;
     };
     if (flat(x0, y0) && flat(x1, y1)) {

@@ -11,6 +11,9 @@
 // cells further out in a hash map that gives them back when they empty, so the grid's memory
 // follows where entities are now, not where they were.
 //
+// The grid keeps its own record of each entity it holds (where it placed it, with what box, in
+// which cells), and the entity keeps only a handle to it.
+//
 // Each flat cell also has a summary of the kinds and families in it, kept in an array of its own,
 // so a search passes over a cell without any entity it wants by testing a bit. A nearest search
 // passes over cells, and entities, that cannot be close enough by a squared distance before it
@@ -23,15 +26,33 @@
 #include <vector>
 
 #include "runtime/space/geometry.h"
-#include "runtime/world/entity.h"
+#include "runtime/types.h"
+#include "runtime/world/grid_handle.h"
 
 namespace tr {
+
+class Entity;
 
 // What the queries have read so far: cells looked up and entities looked at. Tests check the
 // cost of a query with it without timing anything.
 struct QueryWork {
     std::uint64_t cells = 0;
     std::uint64_t entities = 0;
+};
+
+// An entity as the grid files it. The grid hands the entity back in its answers and never looks
+// inside it.
+struct GridEntity {
+    Entity* entity;
+    EntityId id;
+    FamilyMask families;
+    KindId kind;
+};
+// Where an entity and its hit box are now.
+struct GridPlace {
+    double x, y;
+    bool hasBox;  // without one, only its position counts (box is the point)
+    Box box;
 };
 
 class SpatialGrid {
@@ -42,9 +63,13 @@ class SpatialGrid {
     static constexpr long kMaxCellsPerEntity = 256;
 
     // Puts the entity where its position and box are now: into its cells, into the list of
-    // large entities, or nowhere when it is out of the world.
-    void place(Entity& e);
-    void remove(Entity& e);
+    // large entities, or nowhere when it is out of the world. Its moves are placed by then.
+    void place(GridHandle& h, const GridEntity& who, const GridPlace& where);
+    // Takes the entity out of the queries' sight until it is placed again.
+    void remove(GridHandle& h);
+    // The entity is gone: out of the grid, and its record given back.
+    void release(GridHandle& h);
+    // Forgets every entity: every handle given out so far is to be replaced by a fresh one.
     void clear();
     // The kinds it holds entities of. A kind joins at the first query that can see it, and its
     // caller then places the kind's entities; until then, entities no query asks about (shots,
@@ -60,17 +85,25 @@ class SpatialGrid {
     void addKind(KindId k);
     void addFamilies(FamilyMask f) { heldFamilies_ |= f; }
 
+    // An entity of a kind the grid holds moved: true the first time since it was last placed,
+    // when the caller is to place it before a query that can see it.
+    bool noteMoved(GridHandle& h, const GridEntity& who) {
+        Record& r = h.record_ != GridHandle::kNone ? records_[h.record_] : recordOf(h, who);
+        if (r.moved) return false;
+        r.moved = true;
+        notePending(who.families, who.kind);
+        return true;
+    }
     // Kinds and families with moves not yet placed: a query for none of them need not wait for
     // the moves to be placed.
-    void notePending(const Entity& e) { pending_.add(e.families_, e.kind()); }
+    void notePending(FamilyMask families, KindId kind) { pending_.add(families, kind); }
     void clearPending() { pending_ = {}; }
     bool mayBePending(Selector s) const { return pending_.mayHold(s); }
 
     // Whether queries can see it (it is neither removed nor out of the world).
-    static bool holds(const Entity& e) { return e.gridPlace_ != Entity::GridPlace::None; }
-    // Its box when last placed: the box now, for every entity the grid holds once moves are
-    // flushed into it.
-    static const Box& boxOf(const Entity& e) { return e.gridBox_; }
+    bool holds(const GridHandle& h) const {
+        return h.record_ != GridHandle::kNone && records_[h.record_].placement != Place::None;
+    }
 
     // The queries look only at entities of `s` other than `exclude`.
     //
@@ -93,13 +126,30 @@ class SpatialGrid {
 
   private:
     using Id = EntityId;
+    enum class Place : std::uint8_t { None, Cells, Large };
+    static constexpr std::uint32_t kRemoved = GridHandle::kNone;
+    // What the grid knows of an entity, laid out for the queries: the first cache line holds
+    // what they read.
+    struct Record {
+        double x = 0, y = 0;  // its position when last placed
+        Box box;              // and its box
+        Entity* entity = nullptr;
+        bool hasBox = false;
+        Place placement = Place::None;
+        bool moved = false;  // moved since it was last placed
+        KindId kind = -1;
+        Id id = kNoEntity;
+        FamilyMask families = 0;
+        int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  // with Place::Cells
+    };
     struct Slot {
         Id id;
-        Entity* entity;  // null: a removed entry, compacted once half the cell is removed
         FamilyMask families;
         KindId kind;
+        std::uint32_t record;  // kRemoved: a removed entry, compacted once half the cell is
+        bool live() const { return record != kRemoved; }
         bool is(Selector s) const {
-            return entity && (s.kind >= 0 ? s.kind == kind : (families & s.family) != 0);
+            return live() && (s.kind >= 0 ? s.kind == kind : (families & s.family) != 0);
         }
     };
     // A cell's entities of one kind, so a search passes over the kinds it does not want
@@ -141,7 +191,7 @@ class SpatialGrid {
     // over cells and slots test one thing each. A removed entry matches neither.
     struct WantsKind {
         KindId kind;
-        bool operator()(const Slot& s) const { return s.kind == kind && s.entity; }
+        bool operator()(const Slot& s) const { return s.kind == kind && s.live(); }
         bool operator()(const Run& r) const { return r.kind == kind; }
         bool operator()(const Summary& sum) const {
             return (sum.kinds & Summary::kindBit(kind)) != 0;
@@ -149,7 +199,7 @@ class SpatialGrid {
     };
     struct WantsFamilies {
         FamilyMask family;
-        bool operator()(const Slot& s) const { return (s.families & family) != 0 && s.entity; }
+        bool operator()(const Slot& s) const { return (s.families & family) != 0 && s.live(); }
         bool operator()(const Run& r) const { return (r.families & family) != 0; }
         bool operator()(const Summary& sum) const { return (sum.families & family) != 0; }
     };
@@ -179,16 +229,19 @@ class SpatialGrid {
     Cell* findHolding(int cx, int cy, Selector s);
     void summarize(int cx, int cy, const Cell& c);
     Cell& cellAt(int cx, int cy);
-    // Whether place() would find the entity, at its position and with this box, in the flat
-    // cells it is in already.
-    static bool staysInCells(const Entity& e, const Box& box);
+    // The record of a handle, made when it has none.
+    Record& recordOf(GridHandle& h, const GridEntity& who);
+    // Whether place() would find the entity, as its record now says, in the flat cells it is in
+    // already.
+    static bool staysInCells(const Record& r);
     // Kept out of line, so the common move that stays costs a short call.
-    [[gnu::noinline]] void placeAnew(Entity& e, const Box& box);
+    [[gnu::noinline]] void placeAnew(std::uint32_t record);
+    void removeRecord(std::uint32_t record);
     static void insert(Cell& c, const Slot& slot);
     static std::vector<Slot>::iterator slotOf(std::vector<Slot>& slots, Id id);
     // Marks the entity's slot removed; true when the cell holds nothing live any more.
     static bool erase(Cell& c, Id id, KindId kind);
-    void release(int cx, int cy, Cell& c);
+    void releaseCell(int cx, int cy, Cell& c);
     // Visits the cells of ring `ring` around (cx, cy) that lie inside the cell box [x0, x1] x
     // [y0, y1].
     template <class F>
@@ -199,6 +252,8 @@ class SpatialGrid {
     std::vector<Summary> summaries_ = std::vector<Summary>(static_cast<size_t>(kFlatW * kFlatH));
     std::unordered_map<std::uint64_t, Cell> far_;
     std::vector<Slot> large_;  // by id
+    std::vector<Record> records_;
+    std::vector<std::uint32_t> freeRecords_;
     Summary pending_;
     std::vector<std::uint8_t> heldKinds_;
     FamilyMask heldFamilies_ = 0;

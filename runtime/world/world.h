@@ -197,6 +197,8 @@ class World {
     void discardAll();
     // Places the moves a query of s has to see.
     void flushGrid(Selector s);
+    // Puts the entity into the spatial grid where it is now, if the grid holds its kind.
+    void placeInGrid(Entity& e);
     void compact();
     bool pointerOver(Entity& e) const;
     void noteMoved(Entity& e);

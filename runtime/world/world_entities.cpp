@@ -32,7 +32,7 @@ Entity* World::create(std::string_view kind, double x, double y) {
 
 void World::noteEntered(Entity& e) {
     contacts_.noteChanged(e.kind_);
-    grid_.place(e);
+    placeInGrid(e);
 }
 
 void World::forgetEntities() {
@@ -51,7 +51,7 @@ void World::destroy(Entity& e) {
     if (!e.alive_) return;
     if (handlerDepth_ == 0) {
         noteDead(e);
-        grid_.remove(e);
+        grid_.release(e.gridHandle_);
         return;
     }
     pendingDestroy_.push_back(&e);
@@ -71,7 +71,7 @@ void World::applyDestroys(size_t from) {
         Entity* e = pendingDestroy_[i];
         if (!e->alive_) continue;
         noteDead(*e);
-        grid_.remove(*e);
+        grid_.release(e->gridHandle_);
     }
     pendingDestroy_.resize(from);
 }

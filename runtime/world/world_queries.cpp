@@ -8,10 +8,16 @@ namespace tr {
 
 void World::noteMoved(Entity& e) {
     contacts_.noteChanged(e.kind_);
-    if (e.gridDirty_ || !grid_.holdsKind(e.kind())) return;
-    e.gridDirty_ = true;
+    if (!grid_.holdsKind(e.kind_) ||
+        !grid_.noteMoved(e.gridHandle_, GridEntity{&e, e.id_, e.families_, e.kind_}))
+        return;
     movedSinceFlush_.push_back(&e);
-    grid_.notePending(e);
+}
+
+void World::placeInGrid(Entity& e) {
+    if (!grid_.holdsKind(e.kind_)) return;
+    grid_.place(e.gridHandle_, GridEntity{&e, e.id_, e.families_, e.kind_},
+                GridPlace{e.x_, e.y_, e.hasBox(), e.box()});
 }
 
 void World::flushGrid(Selector s) {
@@ -22,7 +28,7 @@ void World::flushGrid(Selector s) {
             grid_.addKind(k);
             if (static_cast<size_t>(k) < index_.kindsFitted())
                 for (Entity* e : index_.ofKind(k))
-                    if (e->alive()) grid_.place(*e);
+                    if (e->alive()) placeInGrid(*e);
         }
         if (s.kind < 0) grid_.addFamilies(s.family);
     }
@@ -40,11 +46,10 @@ void World::flushGrid(Selector s) {
     for (Entity* e : movedSinceFlush_) {
         if (e->alive() && !e->is(s)) {
             movedSinceFlush_[waiting++] = e;
-            grid_.notePending(*e);
+            grid_.notePending(e->families_, e->kind_);
             continue;
         }
-        e->gridDirty_ = false;
-        if (e->alive()) grid_.place(*e);
+        if (e->alive()) placeInGrid(*e);
     }
     movedSinceFlush_.resize(waiting);
 }
@@ -71,7 +76,7 @@ Entity* World::nearestWithin(Selector s, double x, double y, double maxDist,
     double bestDist = std::numeric_limits<double>::infinity();
     forEach(s, [&](Entity& e) {
         ++grid_.work().entities;
-        if (&e == exclude || !SpatialGrid::holds(e)) return;
+        if (&e == exclude || !grid_.holds(e.gridHandle_)) return;
         double d = pointDistance(x, y, e.x(), e.y());
         if (!(d <= maxDist) || !(d < bestDist)) return;  // creation order: ties keep the first
         best = &e;
@@ -96,7 +101,7 @@ bool World::overlaps(Selector s, const Box& box, const Entity* exclude) {
     if (answered) return hit;
     forEach(s, [&](Entity& e) {
         ++grid_.work().entities;
-        if (!hit && &e != exclude && SpatialGrid::holds(e) && e.hasBox())
+        if (!hit && &e != exclude && grid_.holds(e.gridHandle_) && e.hasBox())
             hit = e.box().overlaps(box);
     });
     return hit;

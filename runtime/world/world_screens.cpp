@@ -32,7 +32,7 @@ void World::discardAll() {
     for (const auto& e : index_.all())
         if (e->alive_) noteDead(*e);
     grid_.clear();
-    for (const auto& e : index_.all()) e->gridPlace_ = Entity::GridPlace::None;
+    for (const auto& e : index_.all()) e->gridHandle_ = GridHandle{};
     movedSinceFlush_.clear();
     pendingDestroy_.clear();
 }
