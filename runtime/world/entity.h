@@ -5,9 +5,9 @@
 
 #include "runtime/draw/draw.h"
 #include "runtime/space/geometry.h"
+#include "runtime/space/grid_handle.h"
 #include "runtime/types.h"
 #include "runtime/world/fields.h"
-#include "runtime/world/grid_handle.h"
 #include "runtime/world/kind.h"
 #include "runtime/world/road.h"
 

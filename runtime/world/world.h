@@ -14,6 +14,7 @@
 #include "runtime/draw/draw.h"
 #include "runtime/io/platform.h"
 #include "runtime/random.h"
+#include "runtime/space/spatial_grid.h"
 #include "runtime/world/contact_phase.h"
 #include "runtime/world/draw_phase.h"
 #include "runtime/world/entity.h"
@@ -24,7 +25,6 @@
 #include "runtime/world/kind.h"
 #include "runtime/world/road.h"
 #include "runtime/world/screen.h"
-#include "runtime/world/spatial_grid.h"
 
 namespace tr {
 

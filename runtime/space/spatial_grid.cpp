@@ -1,4 +1,4 @@
-#include "runtime/world/spatial_grid.h"
+#include "runtime/space/spatial_grid.h"
 
 namespace tr {
 

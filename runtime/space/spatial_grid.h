@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "runtime/space/geometry.h"
+#include "runtime/space/grid_handle.h"
 #include "runtime/types.h"
-#include "runtime/world/grid_handle.h"
 
 namespace tr {
 
