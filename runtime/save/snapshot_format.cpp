@@ -419,8 +419,8 @@ SnapshotProblem SnapshotAccess::readBody(World& w, ByteReader& in, Image& image)
 void SnapshotAccess::commit(World& w, Image& image) {
     w.discardAll();
     w.forgetEntities();
-    w.pendingScreen_.clear();
-    w.pendingRestart_ = false;
+    w.pending_.screen.clear();
+    w.pending_.restart = false;
 
     w.screen_ = image.screen;
     w.index_.setNextId(image.nextId);

@@ -48,7 +48,9 @@ struct KindInfo {
     // Lower layers draw first; within a layer, entities draw in creation order.
     int layer = 0;
     std::uint32_t handlers = 0;
-    // Kinds or families whose contact this kind handles, in the order they are reported.
+    // Kinds or families whose contact this kind handles, in the order they are reported: as
+    // named, and resolved once every kind exists.
+    std::vector<std::string> contactNames;
     std::vector<Selector> contacts;
     std::function<std::unique_ptr<Entity>()> make;
     // Field names of the kind's record, in declaration order.

@@ -1,9 +1,6 @@
 #include "runtime/world/world.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
+#include <stdexcept>
 
 namespace tr {
 
@@ -34,7 +31,7 @@ void World::resolveContacts() {
     for (KindId k = 0; k < kinds_.count(); ++k) {
         KindInfo& info = kinds_.mutableInfo(k);
         info.contacts.clear();
-        for (const auto& name : contactNames_[static_cast<size_t>(k)]) {
+        for (const auto& name : info.contactNames) {
             Selector s = kinds_.resolve(name);
             if (!s.valid())
                 throw std::logic_error("kind " + info.name + ": unknown contact target " + name);

@@ -1,14 +1,11 @@
 #pragma once
 // The world: the entities of the current screen, the game-wide values, the services, and the
 // frame that runs every handler in its fixed order.
-#include <array>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/draw/draw.h"
@@ -220,38 +217,47 @@ class World {
     void phaseMotion();
     void phaseAnimation();
 
-    Platform platform_;
-    Random random_;
-    InputFrame input_;
+    // The game as declared: kinds, roads, screens, game-wide values, the files it keeps.
     KindRegistry kinds_;
-    std::vector<std::vector<std::string>> contactNames_;
     Roads roads_;
     Screens screens_;
     Globals globals_;
     std::string firstScreen_;
     std::vector<std::string> profileFiles_;
-    std::string screen_;
 
-    EntityIndex index_{kinds_};
-    SpatialGrid grid_;
-    std::vector<Entity*> movedSinceFlush_;
-
-    std::vector<Entity*> pendingDestroy_;
-    int handlerDepth_ = 0;
-    std::string pendingScreen_;
-    bool pendingRestart_ = false;
-    // Raised by a destroy, a screen or a restart asked for inside a handler.
-    bool handlerLeftWork_ = false;
-    bool quit_ = false;
+    // The services, and the input they give each frame.
+    Platform platform_;
+    Random random_;
+    InputFrame input_;
     std::vector<std::pair<Box, Key>> virtualKeys_;
 
+    // The screen's entities, and the grid the queries read them through.
+    std::string screen_;
+    EntityIndex index_{kinds_};
+    SpatialGrid grid_;
+    std::vector<Entity*> movedSinceFlush_;  // moves the grid has not placed yet
+
+    // Handlers running inside one another, and what they asked for that waits for the end of
+    // the running one.
+    int handlerDepth_ = 0;
+    struct Pending {
+        std::vector<Entity*> destroys;
+        std::string screen;
+        bool restart = false;
+        // Raised by a destroy, a screen or a restart asked for inside a handler.
+        bool any = false;
+    } pending_;
+    bool quit_ = false;
+
+    // The frame: its count, the phases with parts of their own, the additions and the game's
+    // after-load steps, and what waits for the frame's end.
     long frame_ = 0;
     bool inFrame_ = false;
-    std::vector<std::function<void(World&)>> afterFrame_;
     ContactPhase contacts_;
     DrawPhase drawing_;
     std::vector<std::unique_ptr<FrameHooks>> hooks_;
     std::vector<std::function<void(World&)>> afterLoadSteps_;
+    std::vector<std::function<void(World&)>> afterFrame_;
     int pace_ = 1;
 };
 
@@ -311,28 +317,26 @@ KindId World::defineKind(const std::string& name, KindSetup setup,
     info.make = make;
     auto probe = make();
     info.fieldNames = detail::fieldNamesOf(*probe);
-    KindId id = kinds_.add(std::move(info));
-    contactNames_.resize(static_cast<size_t>(id) + 1);
-    contactNames_[static_cast<size_t>(id)] = std::move(setup.contacts);
-    return id;
+    info.contactNames = std::move(setup.contacts);
+    return kinds_.add(std::move(info));
 }
 
 template <class F>
 void World::run(F&& f) {
-    size_t mark = pendingDestroy_.size();
+    size_t mark = pending_.destroys.size();
     if (handlerDepth_ == 0) {
         // A handler the frame calls itself: most destroy nothing and change no screen, and
         // those cost one test of a flag the requests raise.
         handlerDepth_ = 1;
         f();
         handlerDepth_ = 0;
-        if (handlerLeftWork_) settleHandler(mark);
+        if (pending_.any) settleHandler(mark);
         return;
     }
     ++handlerDepth_;
     f();
     --handlerDepth_;
-    if (pendingDestroy_.size() > mark) applyDestroys(mark);
+    if (pending_.destroys.size() > mark) applyDestroys(mark);
 }
 
 }  // namespace tr

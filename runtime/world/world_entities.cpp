@@ -54,26 +54,26 @@ void World::destroy(Entity& e) {
         grid_.release(e.gridHandle_);
         return;
     }
-    pendingDestroy_.push_back(&e);
-    handlerLeftWork_ = true;
+    pending_.destroys.push_back(&e);
+    pending_.any = true;
 }
 
 void World::settleHandler(size_t mark) {
-    handlerLeftWork_ = false;
-    if (pendingDestroy_.size() > mark) applyDestroys(mark);
-    if (pendingRestart_ || !pendingScreen_.empty()) applyScreenRequest();
+    pending_.any = false;
+    if (pending_.destroys.size() > mark) applyDestroys(mark);
+    if (pending_.restart || !pending_.screen.empty()) applyScreenRequest();
     // Anything still waiting keeps the flag up for the next handler's end.
-    handlerLeftWork_ = !pendingDestroy_.empty() || pendingRestart_ || !pendingScreen_.empty();
+    pending_.any = !pending_.destroys.empty() || pending_.restart || !pending_.screen.empty();
 }
 
 void World::applyDestroys(size_t from) {
-    for (size_t i = from; i < pendingDestroy_.size(); ++i) {
-        Entity* e = pendingDestroy_[i];
+    for (size_t i = from; i < pending_.destroys.size(); ++i) {
+        Entity* e = pending_.destroys[i];
         if (!e->alive_) continue;
         noteDead(*e);
         grid_.release(e->gridHandle_);
     }
-    pendingDestroy_.resize(from);
+    pending_.destroys.resize(from);
 }
 
 Selector World::sel(std::string_view name) const {

@@ -6,14 +6,14 @@
 namespace tr {
 
 void World::gotoScreen(const std::string& name) {
-    pendingScreen_ = name;
-    handlerLeftWork_ = true;
+    pending_.screen = name;
+    pending_.any = true;
     if (handlerDepth_ == 0) applyScreenRequest();
 }
 
 void World::restart() {
-    pendingRestart_ = true;
-    handlerLeftWork_ = true;
+    pending_.restart = true;
+    pending_.any = true;
     if (handlerDepth_ == 0) applyScreenRequest();
 }
 
@@ -34,7 +34,7 @@ void World::discardAll() {
     grid_.clear();
     for (const auto& e : index_.all()) e->gridHandle_ = GridHandle{};
     movedSinceFlush_.clear();
-    pendingDestroy_.clear();
+    pending_.destroys.clear();
 }
 
 void World::openScreen(const std::string& name) {
@@ -64,10 +64,10 @@ void World::openScreen(const std::string& name) {
 
 void World::applyScreenRequest() {
     // Loops because a screen's creation handlers may themselves ask for another screen.
-    while (pendingRestart_ || !pendingScreen_.empty()) {
-        if (pendingRestart_) {
-            pendingRestart_ = false;
-            pendingScreen_.clear();
+    while (pending_.restart || !pending_.screen.empty()) {
+        if (pending_.restart) {
+            pending_.restart = false;
+            pending_.screen.clear();
             virtualKeys_.clear();
             if (platform_.journal) platform_.journal->restart();
             if (platform_.profile) platform_.profile->flush();
@@ -75,8 +75,8 @@ void World::applyScreenRequest() {
             openScreen(firstScreen_);
             --handlerDepth_;
         } else {
-            std::string next = std::move(pendingScreen_);
-            pendingScreen_.clear();
+            std::string next = std::move(pending_.screen);
+            pending_.screen.clear();
             if (!screens_.find(next)) continue;
             ++handlerDepth_;
             openScreen(next);
