@@ -1,5 +1,6 @@
 #pragma once
-// Kinds and families: the static data of every entity kind, registered once per process.
+// Kinds and families: the static data of every entity kind, declared once, before the world
+// starts.
 #include <cstdint>
 #include <functional>
 #include <memory>
