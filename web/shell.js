@@ -104,9 +104,19 @@
     showEnded('The browser took the game\'s drawing surface away.');
   });
 
-  // Browsers start sound only in answer to the player: resume the game's audio at each tap,
-  // click or key until it runs. Touch start does not count as such an answer, touch end does.
+  // Browsers start sound only in answer to the player: the game opens its sound device in the
+  // first tap, click or key (or reads the flag, runtime/web/page.cpp, when that came before the
+  // game started), and its audio is resumed at each one until it runs. Touch start does not
+  // count as such an answer, touch end does.
   function resumeSound() {
+    Module.soundAllowed = true;
+    if (Module.calledRun && !page.ended && Module._turret_road_allow_sound) {
+      try {
+        Module._turret_road_allow_sound();
+      } catch (e) {
+        console.warn('turret-road: no sound: ' + e);
+      }
+    }
     const context = Module.SDL2 && Module.SDL2.audioContext;
     if (context && context.state !== 'running') context.resume().catch(() => {});
   }

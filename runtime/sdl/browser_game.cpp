@@ -36,6 +36,9 @@ double seconds() {
     return emscripten_get_now() / 1000;
 }
 
+// The game's sound while its device waits for the player's first tap or key.
+SdlAudio* soundToOpen = nullptr;
+
 }  // namespace
 
 int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareGame) {
@@ -57,9 +60,12 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
         const double windowReady = seconds();
         const std::string assets = assetDir();
         SdlRenderer renderer(window.renderer(), assets);
-        // The browser lets sound start only at the player's first tap or key (the page resumes
-        // it then); until then, and without a sound device at all, the game plays on silent.
-        SdlAudio audio(assets + "/sounds/recipes.txt");
+        // The browser lets sound start only at the player's first tap or key: the device opens
+        // then (the page calls turret_road_allow_sound), which keeps it out of the way of the
+        // first frame. Until then, and without a sound device at all, the game plays on silent.
+        SdlAudio audio(assets + "/sounds/recipes.txt", SdlAudio::Device::OpenLater);
+        if (web::soundAllowed()) audio.openDevice();
+        soundToOpen = &audio;
         const double audioReady = seconds();
         DesktopDevice device(o.os, o.device);
         DesktopAdvertising ads;
@@ -144,6 +150,7 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
                 last = seconds();
             }
         }
+        soundToOpen = nullptr;
     }
     saved.flushAndWait();
     SDL_Quit();
@@ -152,5 +159,11 @@ int runBrowser(const CommandLine& o, const std::function<void(World&)>& declareG
 }
 
 }  // namespace tr::sdl
+
+// Called by the page in its handler of the player's tap or key, where the browser lets sound
+// start; a no-op before the game has its sound and once the device is open.
+extern "C" EMSCRIPTEN_KEEPALIVE void turret_road_allow_sound() {
+    if (tr::sdl::soundToOpen) tr::sdl::soundToOpen->openDevice();
+}
 
 #endif

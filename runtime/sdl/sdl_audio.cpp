@@ -11,8 +11,8 @@ namespace tr::sdl {
 namespace {
 
 #ifdef __EMSCRIPTEN__
-// The browser build runs without threads: sounds are made on the main thread, the music
-// loops at the first pump().
+// The browser build runs without threads: sounds are made on the main thread, one per pump()
+// after the first frame, the effects first.
 constexpr std::launch kSynthesis = std::launch::deferred;
 #else
 constexpr std::launch kSynthesis = std::launch::async;
@@ -20,26 +20,9 @@ constexpr std::launch kSynthesis = std::launch::async;
 
 }  // namespace
 
-SdlAudio::SdlAudio(const std::string& recipeFile) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        std::fprintf(stderr, "turret-road: no audio device (%s); the game runs silent\n",
-                     Mix_GetError());
-        return;
-    }
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate_, &format, &channels_) || format != AUDIO_S16SYS) {
-        std::fprintf(stderr, "turret-road: unexpected audio format; the game runs silent\n");
-        Mix_CloseAudio();
-        return;
-    }
-    // SDL_mixer only opens the device: its channels would add the sounds up clipped, before
-    // anything could keep the sum under full scale.
-    mixer_ = Mixer(rate_);
+SdlAudio::SdlAudio(const std::string& recipeFile, Device device) {
+    if (device == Device::OpenNow && !open()) return;
     mixed_.resize(4096);
-    Mix_AllocateChannels(0);
-    Mix_HookMusic(&SdlAudio::fill, this);
-    open_ = true;
 
     std::string text;
     RecipeBook book;
@@ -55,26 +38,68 @@ SdlAudio::SdlAudio(const std::string& recipeFile) {
         return;
     }
     // The effects are made side by side and waited for, so the first click already sounds.
-    std::vector<std::future<std::vector<float>>> effects;
-    for (const SoundRecipe& r : book.sounds)
+    // Without threads that wait would hold up the first frame, which comes long before a click.
+    std::vector<Pending> effects;
+    for (const SoundRecipe& r : book.sounds) {
+        sounds_[r.name];
         effects.push_back(
-            std::async(kSynthesis, [&r, rate = rate_] { return synthesize(r, rate); }));
-    for (size_t i = 0; i < effects.size(); ++i) install(book.sounds[i].name, effects[i].get());
+            {r.name, std::async(kSynthesis, [r, rate = rate_] { return synthesize(r, rate); })});
+    }
+    for (Pending& e : effects) {
+        if (kSynthesis == std::launch::deferred)
+            pending_.push_back(std::move(e));
+        else
+            install(e.name, e.samples.get());
+    }
     // The loops are long; making them off the main thread keeps start-up short. A loop asked
-    // for before they are ready starts when they arrive.
-    for (const MusicRecipe& m : book.music) sounds_[m.name];
-    music_ = std::async(kSynthesis, [music = book.music, rate = rate_] {
-        std::vector<std::future<std::vector<float>>> loops;
-        for (const MusicRecipe& m : music)
-            loops.push_back(std::async(kSynthesis, [&m, rate] { return synthesize(m, rate); }));
-        std::vector<std::pair<std::string, std::vector<float>>> out;
-        for (size_t i = 0; i < loops.size(); ++i) out.emplace_back(music[i].name, loops[i].get());
-        return out;
-    });
+    // for before it is ready starts when it arrives.
+    for (const MusicRecipe& m : book.music) {
+        sounds_[m.name];
+        pending_.push_back(
+            {m.name, std::async(kSynthesis, [m, rate = rate_] { return synthesize(m, rate); })});
+    }
+}
+
+bool SdlAudio::open() {
+    if (open_ || refused_) return open_;
+    Uint16 format = 0;
+    int rate = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        std::fprintf(stderr, "turret-road: no audio device (%s); the game runs silent\n",
+                     Mix_GetError());
+        refused_ = true;
+        return false;
+    }
+    // Sounds made before the device opened are made at the rate it was asked for.
+    if (!Mix_QuerySpec(&rate, &format, &channels_) || format != AUDIO_S16SYS ||
+        (rate != rate_ && !sounds_.empty())) {
+        std::fprintf(stderr, "turret-road: unexpected audio format; the game runs silent\n");
+        Mix_CloseAudio();
+        refused_ = true;
+        return false;
+    }
+    if (rate != rate_) {
+        rate_ = rate;
+        mixer_ = Mixer(rate_);
+    }
+    // SDL_mixer only opens the device: its channels would add the sounds up clipped, before
+    // anything could keep the sum under full scale.
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(&SdlAudio::fill, this);
+    open_ = true;
+    return true;
+}
+
+void SdlAudio::openDevice() {
+    open();
 }
 
 SdlAudio::~SdlAudio() {
-    if (music_.valid()) music_.wait();
+    // Sounds still being made on other threads are waited for; those not begun are dropped.
+    for (Pending& p : pending_)
+        if (p.samples.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+            p.samples.wait();
     if (!open_) return;
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
@@ -106,21 +131,24 @@ void SdlAudio::install(const std::string& name, std::vector<float> samples) {
 }
 
 void SdlAudio::pump() {
-    // A deferred synthesis (no threads) reports `deferred` and runs in get().
-    if (!music_.valid() || music_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-        return;
-    for (auto& [name, samples] : music_.get()) {
-        install(name, std::move(samples));
-        Sound& s = sounds_[name];
+    while (!pending_.empty()) {
+        Pending& p = pending_.front();
+        const std::future_status status = p.samples.wait_for(std::chrono::seconds(0));
+        if (status == std::future_status::timeout) return;  // still being made
+        install(p.name, p.samples.get());
+        const Sound& s = sounds_[p.name];
         if (s.loopWanted) {
             std::lock_guard lock(mixing_);
             mixer_.play(s.id, true);
         }
+        pending_.pop_front();
+        // Made just now on this thread: one per frame keeps each frame short.
+        if (status == std::future_status::deferred) return;
     }
 }
 
 SdlAudio::Sound* SdlAudio::find(const std::string& name, bool report) {
-    if (!open_) return nullptr;
+    if (refused_) return nullptr;
     auto it = sounds_.find(name);
     if (it != sounds_.end()) return &it->second;
     if (report && std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
@@ -159,7 +187,7 @@ void SdlAudio::stop(const std::string& sound) {
 }
 
 void SdlAudio::stopAll() {
-    if (!open_) return;
+    if (refused_) return;
     for (auto& [name, s] : sounds_) s.loopWanted = false;
     std::lock_guard lock(mixing_);
     mixer_.stopAll();
@@ -185,7 +213,7 @@ void SdlAudio::setMuted(bool muted) {
 }
 
 void SdlAudio::applyGlobalVolume() {
-    if (!open_) return;
+    if (refused_) return;
     std::lock_guard lock(mixing_);
     mixer_.setMasterVolume(static_cast<float>(muted_ ? 0 : globalVolume_));
 }

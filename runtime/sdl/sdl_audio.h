@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <deque>
 #include <future>
 #include <map>
 #include <mutex>
@@ -19,8 +20,12 @@ namespace tr::sdl {
 
 class SdlAudio : public Audio {
   public:
-    // Opens the device and synthesizes the sound effects now and the music in the background.
-    explicit SdlAudio(const std::string& recipeFile);
+    // When the device opens: at once, or when openDevice() is called (a page may start sound
+    // only at the player's first tap or key; until then the game's calls set up the mix).
+    enum class Device { OpenNow, OpenLater };
+    // Opens the device (unless later) and synthesizes the sound effects now and the music in
+    // the background; without threads (the browser) all of them are made in later pump()s.
+    explicit SdlAudio(const std::string& recipeFile, Device device = Device::OpenNow);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -37,7 +42,11 @@ class SdlAudio : public Audio {
     void setMuted(bool muted);
     bool muted() const { return muted_; }
 
-    // Takes in the music once its synthesis is done; call once per frame.
+    // Opens a device held back by Device::OpenLater; does nothing once tried.
+    void openDevice();
+
+    // Takes in the sounds whose synthesis is done, or makes the next one where there are no
+    // threads; call once per frame.
     void pump();
     bool silent() const { return !open_; }
     // What the mix holds now: the sounds playing, and the volume the whole mix is played at.
@@ -51,6 +60,12 @@ class SdlAudio : public Audio {
         double volume = 1;
         bool loopWanted = false;  // asked to loop before its samples were ready
     };
+    // A sound still being made, in the order they are taken in.
+    struct Pending {
+        std::string name;
+        std::future<std::vector<float>> samples;
+    };
+    bool open();
     Sound* find(const std::string& name, bool report);
     void install(const std::string& name, std::vector<float> samples);
     // Fills the device's buffer; runs on the device's thread.
@@ -59,6 +74,7 @@ class SdlAudio : public Audio {
     void applyGlobalVolume();
 
     bool open_ = false;
+    bool refused_ = false;  // no device: every call is a no-op
     bool muted_ = false;
     double globalVolume_ = 1;
     int rate_ = 44100;
@@ -67,7 +83,7 @@ class SdlAudio : public Audio {
     std::mutex mixing_;  // the mixer is shared with the device's thread
     Mixer mixer_{44100};
     std::vector<float> mixed_;  // one mono buffer of the device's
-    std::future<std::vector<std::pair<std::string, std::vector<float>>>> music_;
+    std::deque<Pending> pending_;
     std::vector<std::string> reported_;
 };
 

@@ -23,6 +23,8 @@ EM_JS(void, callPageHook, (const char* name), {
     if (typeof hook == 'function') hook();
 });
 
+EM_JS(int, pageAllowsSound, (), { return Module['soundAllowed'] ? 1 : 0; });
+
 }  // namespace
 
 bool waitForNextFrame() {
@@ -35,6 +37,10 @@ void firstFrameShown() {
 
 void gameEnded() {
     callPageHook("onGameEnded");
+}
+
+bool soundAllowed() {
+    return pageAllowsSound() != 0;
 }
 
 }  // namespace tr::web

@@ -12,5 +12,7 @@ bool waitForNextFrame();
 void firstFrameShown();
 // The game has quit: the page shows what it can instead of a closed window.
 void gameEnded();
+// True once the player has tapped, clicked or pressed a key on the page, so sound may start.
+bool soundAllowed();
 
 }  // namespace tr::web

@@ -428,11 +428,50 @@ async function main() {
       await open('');
     });
 
+    // Timings for the log, never asserted: each load in a context of its own, so nothing is
+    // cached and no worker answers, at the sizes of common phones either way up.
+    await check('first frame at phone sizes', async () => {
+      // The game running in the other tab would draw alongside on the same software GPU.
+      await page.goto('about:blank');
+      for (const [width, height] of [[844, 390], [390, 844], [360, 800]]) {
+        const times = [];
+        let parts = '';
+        for (let run = 0; run < 3; ++run) {
+          const context = await browser.createBrowserContext();
+          try {
+            const fresh = await context.newPage();
+            await fresh.emulate({
+              viewport: {...kPhone, width, height, isLandscape: width > height},
+              userAgent: kPhoneAgent,
+            });
+            fresh.on('pageerror', (e) => problems.push('page error: ' + e.message));
+            fresh.on('console', (m) => {
+              if (m.type() === 'error') problems.push('console error: ' + m.text());
+              const shown = /first frame shown (\d+) ms .*\((.*)\)/.exec(m.text());
+              if (shown) parts = shown[2];
+            });
+            await fresh.goto(server.url + '?measure', {waitUntil: 'load'});
+            times.push(await waitFor(fresh, 'the first frame', () =>
+                fresh.evaluate(() => window.turretRoad.firstFrameMs)));
+          } finally {
+            await context.close();
+          }
+        }
+        times.sort((a, b) => a - b);
+        console.log(`     ${width}x${height}: first frame ${times[1].toFixed(0)} ms, median of ` +
+                    `${times.map((t) => t.toFixed(0)).join(', ')} (the last: ${parts})`);
+      }
+      await open('');
+    });
+
     await check('sound runs after a tap', async () => {
+      const audioState = () => page.evaluate(() =>
+          Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+      // The device opens in the player's first tap, not before it.
+      assert.equal(await audioState(), 'none', 'the sound device opened before a tap');
       await tap(page, 400, 150);  // the logo: nothing to press
       await sleep(150);
-      const state = await page.evaluate(() =>
-          Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+      const state = await audioState();
       console.log('     audio ' + state);
       assert.ok(state === 'running' || state === 'none', 'audio ' + state);
     });

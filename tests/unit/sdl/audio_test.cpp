@@ -96,5 +96,41 @@ TEST_F(AudioDevice, StoppingALoopBeforeItsMusicArrivesKeepsItFromStarting) {
     EXPECT_EQ(audio.voicesPlaying(), 1);  // the menu music only
 }
 
+// The browser's way: the device opens at the player's first tap, long after the game asked for
+// its music and volume; what it asked for meanwhile is what plays.
+TEST_F(AudioDevice, ADeviceOpenedLaterPlaysWhatTheGameAskedForBefore) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(recipes(), SdlAudio::Device::OpenLater);
+    EXPECT_TRUE(audio.silent());
+    audio.setGlobalVolume(0.5);
+    audio.loop("sndMenu");
+    for (int i = 0; i < 1000 && audio.voicesPlaying() == 0; ++i) {
+        audio.pump();
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(audio.voicesPlaying(), 1);
+    audio.openDevice();
+    ASSERT_FALSE(audio.silent());
+    EXPECT_EQ(audio.voicesPlaying(), 1);
+    EXPECT_EQ(audio.outputVolume(), 0.5f);
+    audio.openDevice();  // a second tap
+    audio.play("snd_button1");
+    EXPECT_EQ(audio.voicesPlaying(), 2);
+}
+
+TEST_F(AudioDevice, ADeviceRefusedLaterLeavesTheGameSilent) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    SdlAudio audio(recipes(), SdlAudio::Device::OpenLater);
+    audio.loop("sndMenu");
+    audio.openDevice();
+    EXPECT_TRUE(audio.silent());
+    audio.play("snd_button1");
+    audio.setVolume("sndMenu", 0.5);
+    audio.stopAll();
+    audio.pump();
+    audio.openDevice();
+    EXPECT_TRUE(audio.silent());
+}
+
 }  // namespace
 }  // namespace tr::sdl
