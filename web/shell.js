@@ -79,8 +79,25 @@
   }
   document.getElementById('again').addEventListener('click', () => location.reload());
 
+  // The code is fetched and compiled while it arrives, from the start, instead of once the
+  // browser has read the page's script that would fetch it. Without a streaming compile (or
+  // from a server that does not call it application/wasm) it is compiled once it is all here.
+  const wasmFile = 'turret-road.wasm';
+  const compileWhole = () => fetch(wasmFile, {credentials: 'same-origin'})
+      .then((response) => response.arrayBuffer())
+      .then((bytes) => WebAssembly.compile(bytes));
+  const code = (WebAssembly.compileStreaming ?
+      WebAssembly.compileStreaming(fetch(wasmFile, {credentials: 'same-origin'}))
+          .catch(compileWhole) : compileWhole());
+
   window.Module = {
     arguments: args,
+    instantiateWasm(imports, receive) {
+      code.then((module) => WebAssembly.instantiate(module, imports)
+                               .then((instance) => receive(instance, module)))
+          .catch((e) => Module.onAbort('cannot start the game\'s code: ' + e));
+      return {};
+    },
     holdGame: () => turn.style.display === 'flex',
     canvas,
     print: (text) => console.log(text),
@@ -88,6 +105,7 @@
     onFirstFrame() {
       page.firstFrameMs = performance.now();
       loading.style.display = 'none';
+      registerOfflineCopy();
     },
     onGameEnded() {
       showEnded('Turret Road has closed.');
@@ -160,7 +178,12 @@
 
   // Installable, and playable offline after one visit, where the browser offers service
   // workers (https or this machine); on a plain http address the page simply plays online.
-  if ('serviceWorker' in navigator) {
+  // The worker is registered once the first frame is up: its install fetches every file again,
+  // which would otherwise compete with the page's own loading.
+  let registered = false;
+  function registerOfflineCopy() {
+    if (registered || !('serviceWorker' in navigator)) return;
+    registered = true;
     navigator.serviceWorker.register('sw.js').catch((e) => {
       console.warn('turret-road: no offline copy: ' + e.message);
     });

@@ -195,6 +195,13 @@ async function main() {
       args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
              '--ignore-gpu-blocklist', '--no-first-run', '--no-default-browser-check'],
     });
+    // A player's browser is already running: its GPU process and a first WebGL context are made
+    // before the timed load, so the first frame measures the page, not Chromium's own start.
+    const warm = await browser.newPage();
+    await warm.setContent('<canvas></canvas><script>document.querySelector("canvas")' +
+                          '.getContext("webgl")</script>');
+    await sleep(300);
+    await warm.close();
     const page = await browser.newPage();
     await page.emulate({viewport: kPhone, userAgent: kPhoneAgent});
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
