@@ -162,4 +162,54 @@ SDL_Surface* PackedRaster::unpack() const {
     return s;
 }
 
+bool PackedRaster::unpackBands(
+    const std::function<void(int firstRow, int rows, const std::uint32_t* pixels)>& band) const {
+    if (empty()) return false;
+    const size_t w = size_t(width()), h = size_t(height());
+    // About a quarter of a megabyte of pixels at a time.
+    const size_t bandRows = std::max<size_t>(1, (size_t(1) << 16) / w);
+    std::vector<std::uint32_t> pixels(std::min(h, bandRows) * w);
+    size_t inBand = 0, row = 0;
+    const auto put = [&](size_t n, const std::uint8_t* literal, std::uint32_t repeat) {
+        while (n > 0) {
+            const size_t take = std::min(n, pixels.size() - inBand);
+            if (literal) {
+                for (size_t k = 0; k < take; ++k) pixels[inBand + k] = get32(literal + 4 * k);
+                literal += 4 * take;
+            } else {
+                std::fill_n(pixels.begin() + std::ptrdiff_t(inBand), take, repeat);
+            }
+            inBand += take;
+            n -= take;
+            if (inBand == pixels.size()) {
+                band(int(row), int(inBand / w), pixels.data());
+                row += inBand / w;
+                inBand = 0;
+            }
+        }
+    };
+    // The bytes were checked when the raster was made, so each word is whole and in bounds.
+    const std::uint8_t* at = bytes_.data() + kHeaderSize;
+    const std::uint8_t* end = bytes_.data() + bytes_.size();
+    while (at + 4 <= end && row * w + inBand < w * h) {
+        const std::uint32_t word = get32(at);
+        at += 4;
+        const size_t n = word & kMaxCount;
+        if (word & kRunBit) {
+            put(n, nullptr, get32(at));
+            at += 4;
+        } else {
+            put(n, at, 0);
+            at += 4 * n;
+        }
+        // The last band may be shorter than the others.
+        if (row + inBand / w == h && inBand > 0) {
+            band(int(row), int(inBand / w), pixels.data());
+            row = h;
+            inBand = 0;
+        }
+    }
+    return true;
+}
+
 }  // namespace tr::sdl

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tr::sdl {
@@ -21,6 +22,10 @@ class PackedRaster {
 
     // A new RGBA32 surface with the pixels (the caller owns it); nullptr when empty.
     SDL_Surface* unpack() const;
+    // The pixels a band of rows at a time, never all at once: `band` gets the first row, the
+    // number of rows and their pixels (RGBA32, rows of width()). False when empty.
+    bool unpackBands(
+        const std::function<void(int firstRow, int rows, const std::uint32_t* pixels)>& band) const;
 
     bool empty() const { return bytes_.empty(); }
     int width() const;

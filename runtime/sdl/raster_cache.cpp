@@ -58,9 +58,9 @@ PackedRaster RasterCache::read(std::uint64_t artHash, int width, int height) con
     return raster;
 }
 
-void RasterCache::write(std::uint64_t artHash, int width, int height,
+bool RasterCache::write(std::uint64_t artHash, int width, int height,
                         const PackedRaster& raster) const {
-    if (!enabled() || raster.empty()) return;
+    if (!enabled() || raster.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const std::string path = pathOf(artHash, width, height);
@@ -75,11 +75,13 @@ void RasterCache::write(std::uint64_t artHash, int width, int height,
         if (!file) {
             file.close();
             std::filesystem::remove(temporary, ec);
-            return;
+            return false;
         }
     }
     std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
+    if (!ec) return true;
+    std::filesystem::remove(temporary, ec);
+    return false;
 }
 
 }  // namespace tr::sdl

@@ -25,9 +25,9 @@ class RasterCache {
     bool enabled() const { return !folder_.empty(); }
     // The raster cached for the art asked at this size, or an empty one.
     PackedRaster read(std::uint64_t artHash, int width, int height) const;
-    // Stores the raster made for the art asked at this size; a failure only means the next
-    // start draws it again.
-    void write(std::uint64_t artHash, int width, int height, const PackedRaster& raster) const;
+    // Stores the raster made for the art asked at this size; false when it could not (then
+    // the next start draws it again).
+    bool write(std::uint64_t artHash, int width, int height, const PackedRaster& raster) const;
 
   private:
     std::string pathOf(std::uint64_t artHash, int width, int height) const;

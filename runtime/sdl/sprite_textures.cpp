@@ -83,6 +83,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string assetDir,
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     if (maxTextureSize_ <= 0) maxTextureSize_ = kAssumedMaxTextureSize;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) rgbaTextures_ = true;
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     if (white) {
         SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
@@ -199,7 +201,9 @@ void SpriteTextures::dropUnseen() {
     for (size_t id = 0; id < entries_.size() && id < art_.size(); ++id) {
         Entry& e = entries_[id];
         const Art& art = art_[id];
-        if (!e.texture || art.raster.empty() || frame_ - art.lastDrawn <= kDropAfterFrames)
+        const bool remade = art.cached || !art.raster.empty();
+        if (!e.texture || !remade || frame_ - art.lastDrawn <= kDropAfterFrames ||
+            !screenSized(sprites().info(static_cast<SpriteId>(id))))
             continue;
         SDL_DestroyTexture(e.texture);
         e = Entry{};
@@ -226,7 +230,7 @@ bool SpriteTextures::preload(double budgetMs) {
             left = true;
             continue;
         }
-        collect(static_cast<SpriteId>(id), art_[id]);
+        collect(static_cast<SpriteId>(id), art_[id], false);
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs > budgetMs) {
             left = true;
             break;
@@ -234,6 +238,8 @@ bool SpriteTextures::preload(double budgetMs) {
     }
     if (left) return true;
     preloaded_ = true;
+    // Every raster is at hand: the workers end.
+    rasterizer_.reset();
     if (missing_ > 0 && !reportedMissing_) {
         reportedMissing_ = true;
         std::fprintf(stderr,
@@ -244,17 +250,17 @@ bool SpriteTextures::preload(double budgetMs) {
     return false;
 }
 
-void SpriteTextures::collect(SpriteId id, Art& art) {
+void SpriteTextures::collect(SpriteId id, Art& art, bool hold) {
     const SpriteInfo& info = sprites().info(id);
     SvgRasterizer::Result raster;
     if (rasterizer_ && static_cast<size_t>(id) < rasterJobs_)
         raster = rasterizer_->take(static_cast<size_t>(id));
     // Sprites added to the manifest after the start (tests, benches) are rasterized here and
     // now.
-    if (raster.raster.empty() && raster.error.empty())
+    if (raster.raster.empty() && !raster.cached && raster.error.empty())
         raster = SvgRasterizer::rasterize(
             rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_), cache_);
-    if (raster.raster.empty()) {
+    if (raster.raster.empty() && !raster.cached) {
         if (!raster.error.empty())
             std::fprintf(stderr, "turret-road: cannot read %s: %s; drawing a box\n",
                          info.file.c_str(), raster.error.c_str());
@@ -262,46 +268,64 @@ void SpriteTextures::collect(SpriteId id, Art& art) {
         art.state = Art::State::Missing;
         return;
     }
-    art.state = Art::State::Packed;
-    art.raster = std::move(raster.raster);
+    art.state = Art::State::Ready;
+    art.cached = raster.cached;
+    if (hold || !art.cached) art.raster = std::move(raster.raster);
+}
+
+void SpriteTextures::measureGlyphsIn(SDL_Surface* surface, const SpriteInfo& info, Entry& e) {
+    // Unpacked rasters are RGBA32: each pixel's fourth byte is its alpha.
+    std::vector<std::uint8_t> alpha(static_cast<size_t>(surface->w) * size_t(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            alpha[size_t(y) * size_t(surface->w) + size_t(x)] = row[x * 4 + 3];
+    }
+    e.spans = measureGlyphs(alpha, surface->w, surface->h, std::max(1, info.frames));
+    const double toLogical = static_cast<double>(info.width) / e.cellWidth;
+    for (GlyphSpan& g : e.spans) g = {g.left * toLogical, g.width * toLogical};
 }
 
 void SpriteTextures::load(SpriteId id, Entry& e) {
     e.loaded = true;
     const SpriteInfo& info = sprites().info(id);
     Art& art = art_[static_cast<size_t>(id)];
-    if (art.state == Art::State::Pending) collect(id, art);
+    if (art.state == Art::State::Pending) collect(id, art, true);
     if (art.state == Art::State::Missing) return;
-    // A glyph sheet loaded again to be measured had its raster let go: it is read again.
-    if (art.raster.empty())
-        art.raster =
-            SvgRasterizer::rasterize(
-                rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_), cache_)
-                .raster;
-    SDL_Surface* surface = art.raster.unpack();
-    if (!surface) return;
-    e.cellWidth = surface->w / std::max(1, info.frames);
-    e.cellHeight = surface->h;
-    e.opaque = art.raster.opaque();
-    const bool glyphs = static_cast<size_t>(id) < glyphSheets_.size() && glyphSheets_[size_t(id)];
-    if (glyphs) {
-        // Unpacked rasters are RGBA32: each pixel's fourth byte is its alpha.
-        std::vector<std::uint8_t> alpha(static_cast<size_t>(surface->w) * size_t(surface->h));
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row =
-                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-            for (int x = 0; x < surface->w; ++x)
-                alpha[size_t(y) * size_t(surface->w) + size_t(x)] = row[x * 4 + 3];
-        }
-        e.spans = measureGlyphs(alpha, surface->w, surface->h, std::max(1, info.frames));
-        const double toLogical = static_cast<double>(info.width) / e.cellWidth;
-        for (GlyphSpan& g : e.spans) g = {g.left * toLogical, g.width * toLogical};
+    // A raster let go (it is in the cache, or it was a glyph sheet's, now loaded again to be
+    // measured) is read again.
+    if (art.raster.empty()) {
+        SvgRasterizer::Result again = SvgRasterizer::rasterize(
+            rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_), cache_);
+        art.raster = std::move(again.raster);
+        art.cached = again.cached;
     }
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    const PackedRaster& raster = art.raster;
+    if (raster.empty()) return;
+    e.cellWidth = raster.width() / std::max(1, info.frames);
+    e.cellHeight = raster.height();
+    e.opaque = raster.opaque();
+    const bool glyphs = static_cast<size_t>(id) < glyphSheets_.size() && glyphSheets_[size_t(id)];
+    if (glyphs || !rgbaTextures_) {
+        SDL_Surface* surface = raster.unpack();
+        if (!surface) return;
+        if (glyphs) measureGlyphsIn(surface, info, e);
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+    } else {
+        // Straight from the packed bytes, a band at a time: the art is never held twice over,
+        // as pixels and as a texture (a background at full screen is nine megabytes).
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      raster.width(), raster.height());
+        if (e.texture)
+            raster.unpackBands([&](int firstRow, int rows, const std::uint32_t* pixels) {
+                const SDL_Rect band{0, firstRow, raster.width(), rows};
+                SDL_UpdateTexture(e.texture, &band, pixels, raster.width() * 4);
+            });
+    }
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    // Only screen-sized art is made again later; the rest needs its raster no more.
-    if (!screenSized(info)) art.raster = PackedRaster{};
+    // Only screen-sized art is made again later, and from the cache where it is there.
+    if (art.cached || !screenSized(info)) art.raster = PackedRaster{};
 }
 
 }  // namespace tr::sdl

@@ -1,10 +1,10 @@
 #pragma once
 // The sprites' textures: each sprite's SVG strip rasterized at the display's pixel scale on
 // worker threads from the start (from before the window opens, when its size is known) and kept
-// packed, made a texture only when it is first drawn, with a tinted box standing in for art that
-// does not exist yet. Screen-sized art (backgrounds, big panels) not drawn for a while is
-// dropped and made again from its packed raster when it comes back, so the textures alive are
-// about what the screen on show draws.
+// in the raster cache (or packed, where there is none), made a texture only when it is first
+// drawn, with a tinted box standing in for art that does not exist yet. Screen-sized art
+// (backgrounds, big panels) not drawn for a while is dropped and made again when it comes back,
+// so the textures alive are about what the screen on show draws.
 #include <SDL.h>
 
 #include <cstdint>
@@ -66,13 +66,18 @@ class SpriteTextures {
   private:
     // What is known of a sprite's art beside its texture.
     struct Art {
-        enum class State { Pending, Packed, Missing } state = State::Pending;
-        PackedRaster raster;  // kept while the texture is not made, and after for droppable art
+        enum class State { Pending, Ready, Missing } state = State::Pending;
+        // The packed raster, held only where the cache does not hold it: art not yet a
+        // texture, and screen-sized art that may be made again.
+        PackedRaster raster;
+        bool cached = false;          // the raster cache holds it: it is read from there
         std::uint64_t lastDrawn = 0;  // in frames (preload calls)
     };
     void load(SpriteId id, Entry& e);
-    // Takes the sprite's raster from the workers (or rasterizes it here).
-    void collect(SpriteId id, Art& art);
+    static void measureGlyphsIn(SDL_Surface* surface, const SpriteInfo& info, Entry& e);
+    // Takes the sprite's raster from the workers (or rasterizes it here); `hold` keeps its
+    // bytes even where the cache has them (it is about to become a texture).
+    void collect(SpriteId id, Art& art, bool hold);
     void dropUnseen();
     void dropAll();
     // Starts rasterizing every sprite at the current scale.
@@ -84,6 +89,8 @@ class SpriteTextures {
     double pixelScale_ = 1;
     double rasterScale_ = 0;  // none yet
     int maxTextureSize_ = 0;
+    bool rgbaTextures_ =
+        false;  // the renderer makes RGBA32 textures, so the rasters go in as they are
     SDL_Texture* blank_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<Art> art_;

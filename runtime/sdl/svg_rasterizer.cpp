@@ -63,6 +63,10 @@ SvgRasterizer::~SvgRasterizer() {
     }
     room_.notify_all();
     for (auto& w : workers_) w.join();
+#ifdef __GLIBC__
+    // Each worker had an arena of its own; the pages its small blocks left free go back.
+    if (!workers_.empty()) malloc_trim(0);
+#endif
 }
 
 SvgRasterizer::Result SvgRasterizer::rasterize(const Job& job, const RasterCache& cache) {
@@ -75,7 +79,8 @@ SvgRasterizer::Result SvgRasterizer::rasterize(const Job& job, const RasterCache
     }
     const std::uint64_t hash = RasterCache::hashOf(svg);
     r.raster = cache.read(hash, job.width, job.height);
-    if (!r.raster.empty()) return r;
+    r.cached = !r.raster.empty();
+    if (r.cached) return r;
     SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = bytes ? IMG_LoadSizedSVG_RW(bytes, job.width, job.height) : nullptr;
     if (bytes) SDL_RWclose(bytes);
@@ -94,7 +99,7 @@ SvgRasterizer::Result SvgRasterizer::rasterize(const Job& job, const RasterCache
         r.error = "out of memory";
         return r;
     }
-    cache.write(hash, job.width, job.height, r.raster);
+    r.cached = cache.write(hash, job.width, job.height, r.raster);
     return r;
 }
 
@@ -117,6 +122,9 @@ void SvgRasterizer::work() {
             drawingBytes_ += bytesOf(jobs_[i]);
         }
         Result r = rasterize(jobs_[i], cache_);
+        // What the cache holds is read again from there when it is used, so nothing waits
+        // here in memory for art the screens may never show.
+        if (r.cached) r.raster = PackedRaster{};
         {
             std::lock_guard lock(mutex_);
             drawingBytes_ -= bytesOf(jobs_[i]);

@@ -1,10 +1,10 @@
 #pragma once
 // Rasterizes SVG files on worker threads, so start-up and a change of pixel scale do not wait
-// for every sprite one after another. The workers hand over packed rasters (what the cache
-// keeps), a small fraction of their pixels, and textures are made from them on the main
-// thread. The largest files go first (the backgrounds take longest, and the small ones fill in
-// around them), but only a few screens' worth of full-size pixels are drawn at once, so the
-// workers' own peak stays small beside the textures.
+// for every sprite one after another. The workers put each raster in the cache and hand over
+// only the word that it is there (or, where it could not be written, the packed raster, a small
+// fraction of its pixels); textures are made on the main thread. The largest files go first (the
+// backgrounds take longest, and the small ones fill in around them), but only a few screens' worth
+// of full-size pixels are drawn at once, so the workers' own peak stays small beside the textures.
 #include <SDL.h>
 
 #include <atomic>
@@ -28,19 +28,21 @@ class SvgRasterizer {
     };
     struct Result {
         PackedRaster raster;  // empty: nothing or unreadable
+        bool cached = false;  // the raster is in the cache too, to be read again from there
         std::string error;    // why it could not be read
     };
     // Starts rasterizing every job on `threads` workers, the largest first, reading and
     // writing `cache`.
     SvgRasterizer(std::vector<Job> jobs, unsigned threads, RasterCache cache);
-    // Stops the workers (each finishes the file it is on).
+    // Stops the workers (each finishes the file it is on) and hands their free memory back.
     ~SvgRasterizer();
     SvgRasterizer(const SvgRasterizer&) = delete;
     SvgRasterizer& operator=(const SvgRasterizer&) = delete;
 
     const std::vector<Job>& jobs() const { return jobs_; }
-    // Job i's result. A job no worker has started yet is rasterized on the calling thread; one
-    // a worker is on is waited for. Each job is taken once; after that its result is empty.
+    // Job i's result: from a worker, without the raster where the cache holds it. A job no
+    // worker has started yet is rasterized on the calling thread, and comes with its raster;
+    // one a worker is on is waited for. Each job is taken once; after that its result is empty.
     Result take(size_t i);
     // Whether job i is done and waits to be taken.
     bool ready(size_t i);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -113,6 +114,34 @@ TEST(PackedRaster, UnpacksToWhatWasPackedAndRefusesDamagedBytes) {
     EXPECT_TRUE(PackedRaster::pack(other, true).empty());
     SDL_FreeSurface(other);
     SDL_FreeSurface(s);
+}
+
+TEST(PackedRaster, BandsOfRowsMakeUpTheWholePicture) {
+    // Rows wide and narrow (one band, or a band of a single row), and runs that cross rows and
+    // bands: the bands, in order, are the unpacked pixels.
+    std::mt19937 random(3);
+    for (const auto& [w, h] : {std::pair{300, 700}, std::pair{5, 3}, std::pair{70000, 2}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        auto* pixels = static_cast<std::uint32_t*>(s->pixels);
+        for (size_t i = 0; i < size_t(w) * size_t(h); ++i)
+            pixels[i] = (i / 997) % 2 ? random() : std::uint32_t(i / 5000);
+        const PackedRaster packed = PackedRaster::pack(s, false);
+        std::vector<std::uint32_t> joined;
+        int nextRow = 0;
+        EXPECT_TRUE(packed.unpackBands([&](int firstRow, int rows, const std::uint32_t* band) {
+            EXPECT_EQ(firstRow, nextRow);
+            EXPECT_GT(rows, 0);
+            nextRow = firstRow + rows;
+            joined.insert(joined.end(), band, band + size_t(rows) * size_t(w));
+        }));
+        EXPECT_EQ(nextRow, h);
+        EXPECT_TRUE(
+            std::equal(joined.begin(), joined.end(), pixels, pixels + size_t(w) * size_t(h)));
+        SDL_FreeSurface(s);
+    }
+    EXPECT_FALSE(PackedRaster{}.unpackBands([](int, int, const std::uint32_t*) {}));
 }
 
 TEST(RasterCacheFiles, AnEntryReadsBackOnlyForItsArtAndSize) {

@@ -1,11 +1,13 @@
-// The sprites' textures are made only for what is drawn: art never drawn stays packed, and a
-// screen-sized texture not drawn for a while is dropped and made again, the same, when it is
-// drawn again; small art stays once made.
+// The sprites' textures are made only for what is drawn: art never drawn makes no texture, and
+// a screen-sized texture not drawn for a while is dropped and made again, the same, when it is
+// drawn again (from the raster cache, or from memory where the cache cannot be written); small
+// art stays once made.
 #include "runtime/sdl/sprite_textures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -21,14 +23,24 @@ class SpriteTexturesTest : public OffscreenWindowTest {
     void SetUp() override {
         OffscreenWindowTest::SetUp();
         if (stopped()) return;
-        // The cache goes to a folder of the test's own.
-        setenv("XDG_CACHE_HOME", cacheHome_.path().c_str(), 1);
-        textures_ = std::make_unique<SpriteTextures>(window_->renderer(),
-                                                     std::string(TURRET_SOURCE_DIR) + "/assets");
-        textures_->setPixelScale(1);
         background_ = spriteId("spr_bg_easy");
         small_ = spriteId("spr_rock");
         if (background_ == kNoSprite || small_ == kNoSprite) GTEST_SKIP() << "no such sprites";
+        start(true);
+    }
+    // New textures with a raster cache in a folder of the test's own, or under a file, where
+    // nothing can be written.
+    void start(bool writableCache) {
+        textures_.reset();
+        std::string home = cacheHome_.path();
+        if (!writableCache) {
+            home = cacheHome_.file("a-file");
+            std::ofstream(home) << "not a folder";
+        }
+        setenv("XDG_CACHE_HOME", home.c_str(), 1);
+        textures_ = std::make_unique<SpriteTextures>(window_->renderer(),
+                                                     std::string(TURRET_SOURCE_DIR) + "/assets");
+        textures_->setPixelScale(1);
     }
     void TearDown() override {
         textures_.reset();
@@ -53,30 +65,34 @@ TEST_F(SpriteTexturesTest, ArtNeverDrawnMakesNoTexture) {
 }
 
 TEST_F(SpriteTexturesTest, ScreenSizedArtGoesWhenUnseenAndComesBackTheSame) {
-    const SpriteTextures::Entry first = textures_->get(background_);
-    ASSERT_NE(first.texture, nullptr);
-    textures_->get(small_);
-    const size_t both = bytesOf(sprites().info(background_)) + bytesOf(sprites().info(small_));
-    EXPECT_EQ(textures_->textureBytes(), both);
+    for (const bool writableCache : {true, false}) {
+        SCOPED_TRACE(writableCache ? "from the cache" : "without a cache");
+        start(writableCache);
+        const SpriteTextures::Entry first = textures_->get(background_);
+        ASSERT_NE(first.texture, nullptr);
+        textures_->get(small_);
+        const size_t both = bytesOf(sprites().info(background_)) + bytesOf(sprites().info(small_));
+        EXPECT_EQ(textures_->textureBytes(), both);
 
-    // Drawn every other frame, or not for the two seconds after it was last drawn, it stays.
-    for (int frame = 0; frame < 240; ++frame) {
-        if (frame % 2 == 0) textures_->get(background_);
+        // Drawn every other frame, or not for the two seconds after it was last drawn, it stays.
+        for (int frame = 0; frame < 240; ++frame) {
+            if (frame % 2 == 0) textures_->get(background_);
+            textures_->preload(1);
+        }
+        textures_->get(background_);
+        for (int frame = 0; frame < 120; ++frame) textures_->preload(1);
+        EXPECT_EQ(textures_->textureBytes(), both);
+        // Unseen longer, it goes; the small art stays.
         textures_->preload(1);
-    }
-    textures_->get(background_);
-    for (int frame = 0; frame < 120; ++frame) textures_->preload(1);
-    EXPECT_EQ(textures_->textureBytes(), both);
-    // Unseen longer, it goes; the small art stays.
-    textures_->preload(1);
-    EXPECT_EQ(textures_->textureBytes(), bytesOf(sprites().info(small_)));
+        EXPECT_EQ(textures_->textureBytes(), bytesOf(sprites().info(small_)));
 
-    const SpriteTextures::Entry& again = textures_->get(background_);
-    ASSERT_NE(again.texture, nullptr);
-    EXPECT_EQ(textures_->textureBytes(), both);
-    EXPECT_EQ(again.cellWidth, first.cellWidth);
-    EXPECT_EQ(again.cellHeight, first.cellHeight);
-    EXPECT_EQ(again.opaque, first.opaque);
+        const SpriteTextures::Entry& again = textures_->get(background_);
+        ASSERT_NE(again.texture, nullptr);
+        EXPECT_EQ(textures_->textureBytes(), both);
+        EXPECT_EQ(again.cellWidth, first.cellWidth);
+        EXPECT_EQ(again.cellHeight, first.cellHeight);
+        EXPECT_EQ(again.opaque, first.opaque);
+    }
 }
 
 }  // namespace
