@@ -36,7 +36,10 @@ std::uint32_t boxColor(const std::string& name) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& assetDir,
                          std::unique_ptr<SvgRasterizer> ahead)
-    : renderer_(renderer), textures_(renderer, assetDir, std::move(ahead)), text_(renderer) {
+    : renderer_(renderer),
+      textures_(renderer, assetDir, std::move(ahead)),
+      text_(renderer),
+      layer_(renderer) {
     SDL_RendererInfo info;
     // The software renderer does not always say so in its flags; its name does.
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
@@ -51,6 +54,7 @@ void SdlRenderer::updateOutputSize() {
     outputWidth_ = w;
     outputHeight_ = h;
     fit_ = fitScreen(w, h);
+    layerPlan_.forget();
     textures_.setPixelScale(fit_.scale);
     text_.setPixelScale(fit_.scale);
 }
@@ -76,20 +80,52 @@ void SdlRenderer::present(const DrawList& frame) {
 
 void SdlRenderer::draw(const DrawList& frame) {
     updateOutputSize();
+    const DrawOp* first = frame.data();
+    if (const size_t held = copyLayer(frame)) {
+        first += held;
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    drawRange(first, frame.data() + frame.size());
+}
+
+size_t SdlRenderer::copyLayer(const DrawList& frame) {
+    const LayerPlan::Use use = layerPlan_.next(frame);
+    bool fresh = false;
+    SDL_Texture* layer = use.held > 0 ? layer_.target(outputWidth_, outputHeight_, fresh) : nullptr;
+    if (!layer) {
+        layer_.unused();
+        return 0;
+    }
+    if (use.redraw || fresh) {
+        SDL_SetRenderTarget(renderer_, layer);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        drawRange(frame.data(), frame.data() + use.held);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    // The layer covers the whole output, bars included: nothing is cleared under it.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    drawOps(frame);
+    SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+    return use.held;
 }
 
 void SdlRenderer::drawOps(const DrawList& ops) {
+    drawRange(ops.data(), ops.data() + ops.size());
+}
+
+void SdlRenderer::drawRange(const DrawOp* first, const DrawOp* last) {
     // Nothing spills into the bars beside the screen.
     SDL_Rect clip{static_cast<int>(std::lround(fit_.offsetX)),
                   static_cast<int>(std::lround(fit_.offsetY)),
                   static_cast<int>(std::lround(kScreenWidth * fit_.scale)),
                   static_cast<int>(std::lround(kScreenHeight * fit_.scale))};
     SDL_RenderSetClipRect(renderer_, &clip);
-    for (const DrawOp& op : ops) {
+    for (const DrawOp* at = first; at != last; ++at) {
+        const DrawOp& op = *at;
         switch (op.type) {
             case DrawOp::Type::Sprite:
                 sprite(op);
@@ -112,9 +148,7 @@ void SdlRenderer::sprite(const DrawOp& op) {
     if (op.xscale == 0 || op.yscale == 0) return;
     const SpriteInfo& info = sprites().info(op.sprite);
     const auto& tex = textures_.get(op.sprite);
-    const int frames = std::max(1, info.frames);
-    int frame = static_cast<int>(std::floor(op.frame)) % frames;
-    if (frame < 0) frame += frames;
+    const int frame = spriteCell(op, info.frames);
 
     const double sx = std::abs(op.xscale), sy = std::abs(op.yscale);
     const bool flipX = op.xscale < 0, flipY = op.yscale < 0;

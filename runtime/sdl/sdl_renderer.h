@@ -8,7 +8,9 @@
 
 #include "runtime/display/screen_fit.h"
 #include "runtime/io/platform.h"
+#include "runtime/sdl/layer_plan.h"
 #include "runtime/sdl/sprite_textures.h"
+#include "runtime/sdl/static_layer.h"
 #include "runtime/sdl/text_renderer.h"
 
 namespace tr::sdl {
@@ -40,6 +42,10 @@ class SdlRenderer : public Renderer {
     const ScreenFit& fit() const { return fit_; }
 
   private:
+    // Copies the layer of the frame's unchanging leading operations to the output, drawing it
+    // first when it is new or changed; the operations it holds, 0 when there is none.
+    size_t copyLayer(const DrawList& frame);
+    void drawRange(const DrawOp* first, const DrawOp* last);
     void sprite(const DrawOp& op);
     void text(const DrawOp& op);
     void spriteText(const DrawOp& op);
@@ -53,6 +59,9 @@ class SdlRenderer : public Renderer {
     TextRenderer text_;
     ScreenFit fit_;
     int outputWidth_ = 0, outputHeight_ = 0;
+    // The leading operations that stay the same from frame to frame, drawn once.
+    LayerPlan layerPlan_;
+    StaticLayer layer_;
     // The sprite font.
     SpriteId glyphSheet_ = kNoSprite;
     int firstChar_ = 33;

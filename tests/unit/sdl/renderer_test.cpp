@@ -1,5 +1,6 @@
 // The renderer's geometry, read back from pixels on SDL's offscreen software renderer: the
-// letterbox, clipping to the screen, sprite origin, counter-clockwise rotation and mirroring.
+// letterbox, clipping to the screen, sprite origin, counter-clockwise rotation and mirroring;
+// the layer of unchanging operations following what it holds and the window's size.
 #include "runtime/sdl/sdl_renderer.h"
 
 #include <SDL.h>
@@ -35,6 +36,23 @@ class RendererTest : public OffscreenWindowTest {
         return (pixel & 0xffffff) != 0;
     }
     bool litBar(int outputX, int y) { return lit(outputX - 100, y); }
+    // The colour of an output pixel.
+    std::uint32_t outputColour(int x, int y) {
+        Uint32 pixel = 0;
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(window_->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return pixel & 0xffffff;
+    }
+    std::uint32_t colour(int x, int y) { return outputColour(x + 100, y); }
+    // A rectangle over the whole screen.
+    static DrawOp groundOf(Color c) {
+        DrawOp op;
+        op.type = DrawOp::Type::Rect;
+        op.x2 = 799;
+        op.y2 = 479;
+        op.color = c;
+        return op;
+    }
     DrawOp bar(double angle, double xscale = 1) {
         DrawOp op;
         op.sprite = bar_;
@@ -84,6 +102,49 @@ TEST_F(RendererTest, FullyTransparentSpriteDrawsNothing) {
     op.alpha = 0;
     renderer_->draw({op});
     EXPECT_FALSE(lit(430, 240));
+}
+
+TEST_F(RendererTest, TheLayerOfUnchangingOperationsFollowsWhatItHolds) {
+    const Color navy{0x000080};
+    // The ground stays from the second frame on and is drawn from the layer.
+    for (int i = 0; i < 3; ++i) renderer_->draw({groundOf(navy), bar(0)});
+    EXPECT_NE(colour(430, 240), navy.rgb);
+    EXPECT_EQ(colour(370, 240), navy.rgb);
+    EXPECT_FALSE(litBar(50, 15));  // the bars stay black
+    // What is drawn over the layer moves...
+    renderer_->draw({groundOf(navy), bar(90)});
+    EXPECT_EQ(colour(430, 240), navy.rgb);
+    EXPECT_NE(colour(400, 210), navy.rgb);
+    // ...and a change to what it holds shows at once.
+    renderer_->draw({groundOf(colors::red), bar(90)});
+    EXPECT_EQ(colour(10, 10), colors::red.rgb);
+    EXPECT_NE(colour(400, 210), colors::red.rgb);
+}
+
+TEST_F(RendererTest, AResizedWindowDrawsTheLayerAgainAtItsSize) {
+    for (int i = 0; i < 3; ++i) renderer_->draw({groundOf(colors::red)});
+    ASSERT_EQ(outputColour(0, 0), 0u);  // a bar
+    SDL_SetWindowSize(window_->window(), 800, 480);
+    SDL_PumpEvents();
+    renderer_->draw({groundOf(colors::red)});
+    EXPECT_EQ(outputColour(0, 0), colors::red.rgb);  // the screen now fills the window
+    EXPECT_EQ(outputColour(799, 479), colors::red.rgb);
+}
+
+TEST_F(RendererTest, TheLayerKnowsWhenItsPixelsAreLost) {
+    StaticLayer layer(window_->renderer());
+    bool fresh = false;
+    ASSERT_NE(layer.target(64, 32, fresh), nullptr);
+    EXPECT_TRUE(fresh);
+    layer.target(64, 32, fresh);
+    EXPECT_FALSE(fresh);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&reset);
+    layer.target(64, 32, fresh);
+    EXPECT_TRUE(fresh);
+    layer.target(64, 33, fresh);  // another size is another texture
+    EXPECT_TRUE(fresh);
 }
 
 // Pixels darker than mid-grey in a logical rectangle.

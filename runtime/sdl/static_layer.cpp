@@ -1,0 +1,64 @@
+#include "runtime/sdl/static_layer.h"
+
+#include <cstring>
+
+namespace tr::sdl {
+
+StaticLayer::StaticLayer(SDL_Renderer* renderer)
+    : renderer_(renderer), format_(SDL_PIXELFORMAT_ARGB8888) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        unsupported_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0;
+        // SDL's software renderer blends into the layer through the same blitters as into the
+        // window when both have the window's format, so the layer's pixels are the window's.
+        if (std::strcmp(info.name, "software") == 0)
+            if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+                if (const Uint32 f = SDL_GetWindowPixelFormat(window);
+                    f != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(f))
+                    format_ = f;
+    }
+    SDL_AddEventWatch(&StaticLayer::watch, this);
+}
+
+StaticLayer::~StaticLayer() {
+    SDL_DelEventWatch(&StaticLayer::watch, this);
+    release();
+}
+
+int StaticLayer::watch(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<StaticLayer*>(self)->lost_ = true;
+    return 0;
+}
+
+void StaticLayer::release() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    width_ = height_ = 0;
+}
+
+SDL_Texture* StaticLayer::target(int width, int height, bool& fresh) {
+    unusedFrames_ = 0;
+    fresh = lost_.exchange(false);
+    if (unsupported_ || width <= 0 || height <= 0) return nullptr;
+    if (texture_ && width == width_ && height == height_) return texture_;
+    release();
+    texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture_) {
+        unsupported_ = true;
+        return nullptr;
+    }
+    // Copied whole, pixel for pixel, over everything under it.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    width_ = width;
+    height_ = height;
+    fresh = true;
+    return texture_;
+}
+
+void StaticLayer::unused() {
+    if (texture_ && ++unusedFrames_ > kKeepUnusedFrames) release();
+}
+
+}  // namespace tr::sdl
