@@ -50,7 +50,13 @@ bool DesktopWindow::open(const CommandLine& o, std::string& error) {
     // Timing runs (--measure) want the work per frame, not the wait for the display.
     const Uint32 vsync = o.measure ? 0 : SDL_RENDERER_PRESENTVSYNC;
     if (!o.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // The software renderer's frames go to the window as they are (through shared memory on
+        // X11), not through a GPU renderer SDL would otherwise make to show them: without a GPU,
+        // the reason to pick this renderer, that one draws the whole window again on the CPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return false;
