@@ -52,7 +52,8 @@ void ContactPhase::start(const KindRegistry& kinds) {
         if (isTarget[static_cast<size_t>(t)]) targetKinds_.push_back(t);
 }
 
-void ContactPhase::run(World& world, const EntityIndex& entities) {
+void ContactPhase::run(World& world) {
+    const EntityIndex& entities = world.entities();
     const std::vector<Entity*>& seekers = entities.withHandler(kOnContact);
     if (seekers.empty()) return;
     refreshTargets(entities);

@@ -21,8 +21,7 @@ class ContactPhase {
   public:
     // Works out, once every kind exists, which kinds each contact name matches.
     void start(const KindRegistry& kinds);
-    // Runs the contact handlers of the world's entities; `entities` is the world's index.
-    void run(World& world, const EntityIndex& entities);
+    void run(World& world);
 
     // A target of this kind was made, moved, changed its box or died.
     void noteChanged(KindId kind) { memo_.noteChanged(kind); }

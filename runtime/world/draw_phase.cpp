@@ -6,7 +6,8 @@
 
 namespace tr {
 
-void DrawPhase::run(World& world, const EntityIndex& entities) {
+void DrawPhase::run(World& world) {
+    const EntityIndex& entities = world.entities();
     const KindRegistry& kinds = world.kinds();
     if (bucketOfKind_.size() != static_cast<size_t>(kinds.count())) layBuckets(kinds);
     takeNewDrawers(entities.withHandler(kOnDraw));

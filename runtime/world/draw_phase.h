@@ -18,8 +18,7 @@ class World;
 
 class DrawPhase {
   public:
-    // Draws the world's entities; `entities` is the world's index.
-    void run(World& world, const EntityIndex& entities);
+    void run(World& world);
 
     // The draw calls of the last frame that ran.
     const DrawList& lastDraws() const { return draws_; }

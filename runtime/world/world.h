@@ -116,6 +116,8 @@ class World {
     }
     // Every live entity in creation order.
     std::vector<Entity*> liveEntities() const { return index_.live(); }
+    // The index itself, read only: the lists the frame's phases walk.
+    const EntityIndex& entities() const { return index_; }
 
     // --- Queries (through the spatial grid).
     // The live entity of s nearest to (x, y) by position; ties go to the earliest created.

@@ -29,10 +29,10 @@ void World::step() {
     phasePointer();
     eachWith(kOnUpdate, [](Entity& e) { e.onUpdate(); });
     phaseMotion();
-    contacts_.run(*this, index_);
+    contacts_.run(*this);
     eachWith(kOnEndFrame, [](Entity& e) { e.onEndFrame(); });
     phaseAnimation();
-    drawing_.run(*this, index_);
+    drawing_.run(*this);
     compact();
     ++frame_;
     inFrame_ = false;
