@@ -21,8 +21,8 @@ void ContactMemo::growTo(size_t kind) {
     changedAt_.resize(kind + 1, 0);
 }
 
-void ContactMemo::release(EntityId owner, std::int32_t slot) {
-    if (slot < 0 || static_cast<size_t>(slot) >= seekers_.size()) return;
+void ContactMemo::releaseSlot(EntityId owner, std::int32_t slot) {
+    if (static_cast<size_t>(slot) >= seekers_.size()) return;
     Seeker& s = seekers_[static_cast<size_t>(slot)];
     if (s.owner != owner) return;
     s.owner = kNoEntity;

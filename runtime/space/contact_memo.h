@@ -10,6 +10,7 @@
 
 #include "runtime/space/contact_grid.h"
 #include "runtime/space/geometry.h"
+#include "runtime/space/handles.h"
 #include "runtime/types.h"
 
 namespace tr {
@@ -53,20 +54,24 @@ class ContactMemo {
         return targets_[static_cast<size_t>(k)].items;
     }
 
-    // The seeker's record: `slot` is the seeker's own note of where it is kept.
-    Seeker& seeker(EntityId owner, std::int32_t& slot) {
+    // The seeker's record, found through the seeker's own handle (made when it has none).
+    Seeker& seeker(EntityId owner, ContactMemoHandle& h) {
+        const std::int32_t slot = h.slot_;
         if (slot >= 0 && static_cast<size_t>(slot) < seekers_.size() &&
             seekers_[static_cast<size_t>(slot)].owner == owner)
             return seekers_[static_cast<size_t>(slot)];
-        return newSeeker(owner, slot);
+        return newSeeker(owner, h.slot_);
     }
-    // Gives a destroyed seeker's record back.
-    void release(EntityId owner, std::int32_t slot);
+    // Gives a destroyed seeker's record back, if it has one.
+    void release(EntityId owner, const ContactMemoHandle& h) {
+        if (h.slot_ >= 0) releaseSlot(owner, h.slot_);
+    }
     // Forgets every record (the entities they point to are gone).
     void clear();
 
   private:
     Seeker& newSeeker(EntityId owner, std::int32_t& slot);
+    void releaseSlot(EntityId owner, std::int32_t slot);
     void growTo(size_t kind);
     std::uint64_t changes_ = 0;
     std::vector<std::uint64_t> changedAt_;  // by kind

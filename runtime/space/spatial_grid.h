@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "runtime/space/geometry.h"
-#include "runtime/space/grid_handle.h"
+#include "runtime/space/handles.h"
 #include "runtime/types.h"
 
 namespace tr {

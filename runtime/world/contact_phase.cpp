@@ -83,7 +83,7 @@ void ContactPhase::run(World& world) {
         if (targetsChanged > phaseStamp_) {
             met = gather(seeker, pass, candidates_, 0, box);
         } else {
-            ContactMemo::Seeker& memo = memo_.seeker(a->id(), a->contactMemo_);
+            ContactMemo::Seeker& memo = memo_.seeker(a->id(), a->contactMemo());
             if (!memo.valid || memo.stamp < targetsChanged || !sameBox(memo.box, box)) {
                 memo.met = gather(seeker, pass, memo.partners, 0, box);
                 memo.valid = true;

@@ -25,8 +25,8 @@ class ContactPhase {
 
     // A target of this kind was made, moved, changed its box or died.
     void noteChanged(KindId kind) { memo_.noteChanged(kind); }
-    // The entity holding this memo slot is gone.
-    void release(EntityId id, std::int32_t slot) { memo_.release(id, slot); }
+    // The entity holding this memo handle is gone.
+    void release(EntityId id, const ContactMemoHandle& h) { memo_.release(id, h); }
     // Every record dropped, as when the world is emptied.
     void clear() { memo_.clear(); }
 

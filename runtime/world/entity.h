@@ -5,7 +5,7 @@
 
 #include "runtime/draw/draw.h"
 #include "runtime/space/geometry.h"
-#include "runtime/space/grid_handle.h"
+#include "runtime/space/handles.h"
 #include "runtime/types.h"
 #include "runtime/world/fields.h"
 #include "runtime/world/kind.h"
@@ -120,10 +120,12 @@ class Entity {
     // Draws its sprite at its frame, position, scale, angle, tint and alpha.
     void drawSelf(Draw& d) const;
 
+    // Where the contact phase keeps whom it met: only the contact memo can read it.
+    ContactMemoHandle& contactMemo() { return contactMemo_; }
+
   private:
     friend class World;
     friend class EntityIndex;
-    friend class ContactPhase;
     friend struct SnapshotAccess;
     void syncComponents();
     // Whether the motion phase has anything to do for it, and telling the world when so.
@@ -176,7 +178,7 @@ class Entity {
     // Where the spatial grid keeps its record of it.
     GridHandle gridHandle_;
     // Where the contact phase keeps what it met (a seeker's only).
-    std::int32_t contactMemo_ = -1;
+    ContactMemoHandle contactMemo_;
 };
 
 }  // namespace tr

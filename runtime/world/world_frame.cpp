@@ -175,9 +175,7 @@ void World::compact() {
         movedSinceFlush_.erase(std::remove_if(movedSinceFlush_.begin(), movedSinceFlush_.end(),
                                               [](const Entity* e) { return !e->alive(); }),
                                movedSinceFlush_.end());
-    index_.compact([this](Entity& e) {
-        if (e.contactMemo_ >= 0) contacts_.release(e.id_, e.contactMemo_);
-    });
+    index_.compact([this](Entity& e) { contacts_.release(e.id_, e.contactMemo_); });
 }
 
 }  // namespace tr
