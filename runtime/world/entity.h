@@ -141,7 +141,6 @@ class Entity {
         kind_ = info.id;
         families_ = info.families;
         handlers_ = info.handlers;
-        layer_ = info.layer;
     }
 
     // Laid out hottest first: the frame's passes over every entity read the lines up to the
@@ -149,9 +148,8 @@ class Entity {
     World* world_ = nullptr;
     EntityId id_ = kNoEntity;
     KindId kind_ = -1;
-    // The kind's handlers and layer, kept here for the frame's sake.
+    // The kind's handlers, kept here for the frame's sake.
     std::uint32_t handlers_ = 0;
-    int layer_ = 0;
     SpriteId sprite_ = kNoSprite;
     RoadId road_ = kNoRoad;
     bool alive_ = true;
