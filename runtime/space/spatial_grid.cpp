@@ -191,7 +191,6 @@ SpatialGrid::Record& SpatialGrid::recordOf(GridHandle& h, const GridEntity& who)
 }
 
 void SpatialGrid::place(GridHandle& h, const GridEntity& who, const GridPlace& where) {
-    if (!holdsKind(who.kind)) return;
     Record& r = recordOf(h, who);
     r.x = where.x;
     r.y = where.y;
@@ -240,10 +239,6 @@ void SpatialGrid::placeAnew(std::uint32_t record) {
         r.cellY1 = y1;
     }
     r.placement = want;
-}
-
-void SpatialGrid::remove(GridHandle& h) {
-    if (h.record_ != GridHandle::kNone) removeRecord(h.record_);
 }
 
 void SpatialGrid::release(GridHandle& h) {

@@ -62,11 +62,10 @@ class SpatialGrid {
     // reads, instead of standing in every cell it covers.
     static constexpr long kMaxCellsPerEntity = 256;
 
-    // Puts the entity where its position and box are now: into its cells, into the list of
-    // large entities, or nowhere when it is out of the world. Its moves are placed by then.
+    // Puts an entity of a kind it holds where its position and box are now: into its cells,
+    // into the list of large entities, or nowhere when it is out of the world. Its moves are
+    // placed by then.
     void place(GridHandle& h, const GridEntity& who, const GridPlace& where);
-    // Takes the entity out of the queries' sight until it is placed again.
-    void remove(GridHandle& h);
     // The entity is gone: out of the grid, and its record given back.
     void release(GridHandle& h);
     // Forgets every entity: every handle given out so far is to be replaced by a fresh one.
@@ -236,6 +235,7 @@ class SpatialGrid {
     static bool staysInCells(const Record& r);
     // Kept out of line, so the common move that stays costs a short call.
     [[gnu::noinline]] void placeAnew(std::uint32_t record);
+    // Takes the entity out of the queries' sight; its record stays, to be placed again.
     void removeRecord(std::uint32_t record);
     static void insert(Cell& c, const Slot& slot);
     static std::vector<Slot>::iterator slotOf(std::vector<Slot>& slots, Id id);
