@@ -270,6 +270,7 @@ void SpriteTextures::collect(SpriteId id, Art& art, bool hold) {
     }
     art.state = Art::State::Ready;
     art.cached = raster.cached;
+    art.artHash = raster.artHash;
     if (hold || !art.cached) art.raster = std::move(raster.raster);
 }
 
@@ -295,10 +296,16 @@ void SpriteTextures::load(SpriteId id, Entry& e) {
     // A raster let go (it is in the cache, or it was a glyph sheet's, now loaded again to be
     // measured) is read again.
     if (art.raster.empty()) {
-        SvgRasterizer::Result again = SvgRasterizer::rasterize(
-            rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_), cache_);
-        art.raster = std::move(again.raster);
-        art.cached = again.cached;
+        const SvgRasterizer::Job job =
+            rasterJob(assetDir_, info, std::max(1.0, rasterScale_), maxTextureSize_);
+        if (art.cached) art.raster = cache_.read(art.artHash, job.width, job.height);
+        // Gone from the cache meanwhile: drawn again.
+        if (art.raster.empty()) {
+            SvgRasterizer::Result again = SvgRasterizer::rasterize(job, cache_);
+            art.raster = std::move(again.raster);
+            art.cached = again.cached;
+            art.artHash = again.artHash;
+        }
     }
     const PackedRaster& raster = art.raster;
     if (raster.empty()) return;

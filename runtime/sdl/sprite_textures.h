@@ -71,6 +71,7 @@ class SpriteTextures {
         // texture, and screen-sized art that may be made again.
         PackedRaster raster;
         bool cached = false;          // the raster cache holds it: it is read from there
+        std::uint64_t artHash = 0;    // the name of its cache entry
         std::uint64_t lastDrawn = 0;  // in frames (preload calls)
     };
     void load(SpriteId id, Entry& e);

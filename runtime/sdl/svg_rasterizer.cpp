@@ -78,6 +78,7 @@ SvgRasterizer::Result SvgRasterizer::rasterize(const Job& job, const RasterCache
         return r;
     }
     const std::uint64_t hash = RasterCache::hashOf(svg);
+    r.artHash = hash;
     r.raster = cache.read(hash, job.width, job.height);
     r.cached = !r.raster.empty();
     if (r.cached) return r;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,9 +28,10 @@ class SvgRasterizer {
         bool operator==(const Job&) const = default;
     };
     struct Result {
-        PackedRaster raster;  // empty: nothing or unreadable
-        bool cached = false;  // the raster is in the cache too, to be read again from there
-        std::string error;    // why it could not be read
+        PackedRaster raster;        // empty: nothing or unreadable
+        bool cached = false;        // the raster is in the cache too, to be read again from there
+        std::uint64_t artHash = 0;  // the SVG's, which names its cache entries
+        std::string error;          // why it could not be read
     };
     // Starts rasterizing every job on `threads` workers, the largest first, reading and
     // writing `cache`.

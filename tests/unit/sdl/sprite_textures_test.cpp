@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -65,9 +66,12 @@ TEST_F(SpriteTexturesTest, ArtNeverDrawnMakesNoTexture) {
 }
 
 TEST_F(SpriteTexturesTest, ScreenSizedArtGoesWhenUnseenAndComesBackTheSame) {
-    for (const bool writableCache : {true, false}) {
-        SCOPED_TRACE(writableCache ? "from the cache" : "without a cache");
-        start(writableCache);
+    enum class Cache { Kept, Unwritable, EmptiedMeanwhile };
+    for (const Cache cache : {Cache::Kept, Cache::Unwritable, Cache::EmptiedMeanwhile}) {
+        SCOPED_TRACE(cache == Cache::Kept         ? "from the cache"
+                     : cache == Cache::Unwritable ? "without a cache"
+                                                  : "with the cache emptied meanwhile");
+        start(cache != Cache::Unwritable);
         const SpriteTextures::Entry first = textures_->get(background_);
         ASSERT_NE(first.texture, nullptr);
         textures_->get(small_);
@@ -86,6 +90,10 @@ TEST_F(SpriteTexturesTest, ScreenSizedArtGoesWhenUnseenAndComesBackTheSame) {
         textures_->preload(1);
         EXPECT_EQ(textures_->textureBytes(), bytesOf(sprites().info(small_)));
 
+        if (cache == Cache::EmptiedMeanwhile) {
+            std::error_code ec;
+            std::filesystem::remove_all(cacheHome_.file("turret-road"), ec);
+        }
         const SpriteTextures::Entry& again = textures_->get(background_);
         ASSERT_NE(again.texture, nullptr);
         EXPECT_EQ(textures_->textureBytes(), both);
