@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -48,10 +47,15 @@ std::string RasterCache::pathOf(std::uint64_t artHash, int width, int height) co
 
 PackedRaster RasterCache::read(std::uint64_t artHash, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return {};
-    std::ifstream in(pathOf(artHash, width, height), std::ios::binary);
+    std::ifstream in(pathOf(artHash, width, height), std::ios::binary | std::ios::ate);
     if (!in) return {};
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    // No coding takes more than two words a pixel; a longer file is damaged.
+    const std::streamoff size = in.tellg();
+    const std::streamoff most = std::streamoff(width + 1) * std::streamoff(height + 1) * 8 + 64;
+    if (size <= 0 || size > most) return {};
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
     PackedRaster raster = PackedRaster::fromBytes(std::move(bytes));
     // The raster's own size: the rasterizer may round the asked size up a pixel.
     if (raster.width() > width + 1 || raster.height() > height + 1) return {};

@@ -17,8 +17,11 @@ namespace tr::sdl {
 namespace {
 
 // The workers together draw at most this many bytes of full-size pixels at once (one raster
-// larger than this is drawn alone): two full-screen backgrounds at the sharpest common scales.
-constexpr size_t kMaxDrawingBytes = size_t(24) << 20;
+// larger than this is drawn alone): every background at once up to about full HD, where they
+// are done before the first screen's textures are made (drawn two at a time, they overlap
+// those textures and end later, for a higher peak and a later first frame); fewer on larger
+// screens.
+constexpr size_t kMaxDrawingBytes = size_t(64) << 20;
 
 size_t bytesOf(const SvgRasterizer::Job& job) {
     return size_t(std::max(0, job.width)) * size_t(std::max(0, job.height)) * 4;

@@ -3,8 +3,8 @@
 // for every sprite one after another. The workers put each raster in the cache and hand over
 // only the word that it is there (or, where it could not be written, the packed raster, a small
 // fraction of its pixels); textures are made on the main thread. The largest files go first (the
-// backgrounds take longest, and the small ones fill in around them), but only a few screens' worth
-// of full-size pixels are drawn at once, so the workers' own peak stays small beside the textures.
+// backgrounds take longest, and the small ones fill in around them), and only a few screens'
+// worth of full-size pixels are drawn at once, so the workers' peak stays bounded on any screen.
 #include <SDL.h>
 
 #include <atomic>
