@@ -120,7 +120,8 @@ TEST(PackedRaster, BandsOfRowsMakeUpTheWholePicture) {
     // Rows wide and narrow (one band, or a band of a single row), and runs that cross rows and
     // bands: the bands, in order, are the unpacked pixels.
     std::mt19937 random(3);
-    for (const auto& [w, h] : {std::pair{300, 700}, std::pair{5, 3}, std::pair{70000, 2}}) {
+    for (const auto& size : {std::pair{300, 700}, std::pair{5, 3}, std::pair{70000, 2}}) {
+        const int w = size.first, h = size.second;
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(s, nullptr);
