@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -109,10 +108,14 @@ bool staysInFolder(const std::string& dir, const std::string& file) {
 bool readWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // In blocks: a stream copy goes character by character, which the browser build feels
+    // (its art is read this way before the first frame).
+    std::string bytes;
+    char block[16384];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return false;
-    out = ss.str();
+    out = std::move(bytes);
     return true;
 }
 
