@@ -4,8 +4,10 @@
 
 namespace tr::sdl {
 
+// Without an alpha channel, as the screen has none: Mesa's CPU rasteriser copies it whole a
+// little faster than a texture with one.
 StaticLayer::StaticLayer(SDL_Renderer* renderer)
-    : renderer_(renderer), format_(SDL_PIXELFORMAT_ARGB8888) {
+    : renderer_(renderer), format_(SDL_PIXELFORMAT_RGB888) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         unsupported_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0;
@@ -44,6 +46,10 @@ SDL_Texture* StaticLayer::target(int width, int height, bool& fresh) {
     if (texture_ && width == width_ && height == height_) return texture_;
     release();
     texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture_ && format_ != SDL_PIXELFORMAT_ARGB8888) {
+        format_ = SDL_PIXELFORMAT_ARGB8888;  // the format every renderer draws into
+        texture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
     if (!texture_) {
         unsupported_ = true;
         return nullptr;
