@@ -177,6 +177,16 @@ void SdlRenderer::sprite(const DrawOp& op) {
                ((box & 255) * (tint & 255) / 255);
         alpha *= 0.85;
         src = {0, 0, 4, 4};
+    } else if (static_cast<size_t>(frame) < tex.drawn.size()) {
+        // Only the part of the frame with pixels is copied, where that samples the art alike:
+        // unturned (a turned copy's edges would move by rounding), and on SDL's software
+        // renderer also unscaled, unmirrored and right of the edge.
+        const SDL_Rect& part = tex.drawn[static_cast<size_t>(frame)];
+        if (part.w == 0) return;
+        const bool alike = angle == 0 && (!software_ || (flip == 0 && dst.x >= 0 && dst.y >= 0 &&
+                                                         static_cast<int>(dst.w) == src.w &&
+                                                         static_cast<int>(dst.h) == src.h));
+        if (alike) narrowCopy(part, flipX, flipY, src, dst, center);
     }
     // On the GPU renderers, art that covers every pixel it is drawn on, unturned and unfaded,
     // replaces what is under it: the same pixels for less work (the backgrounds fill the

@@ -313,10 +313,12 @@ void SpriteTextures::load(SpriteId id, Entry& e) {
     e.cellHeight = raster.height();
     e.opaque = raster.opaque();
     const bool glyphs = static_cast<size_t>(id) < glyphSheets_.size() && glyphSheets_[size_t(id)];
+    DrawnBounds drawn(e.cellWidth, e.cellHeight, std::max(1, info.frames));
     if (glyphs || !rgbaTextures_) {
         SDL_Surface* surface = raster.unpack();
         if (!surface) return;
         if (glyphs) measureGlyphsIn(surface, info, e);
+        if (!e.opaque) drawn.addSurface(surface);
         e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     } else {
@@ -328,8 +330,11 @@ void SpriteTextures::load(SpriteId id, Entry& e) {
             raster.unpackBands([&](int firstRow, int rows, const std::uint32_t* pixels) {
                 const SDL_Rect band{0, firstRow, raster.width(), rows};
                 SDL_UpdateTexture(e.texture, &band, pixels, raster.width() * 4);
+                if (!e.opaque) drawn.addRows(firstRow, rows, pixels, raster.width());
             });
     }
+    // Two pixels beyond the last with any colour, which filtering still reaches.
+    if (!e.opaque) e.drawn = drawn.cells(2);
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     // Only screen-sized art is made again later, and from the cache where it is there.
     if (art.cached || !screenSized(info)) art.raster = PackedRaster{};

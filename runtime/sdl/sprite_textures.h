@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/draw/sprites.h"
+#include "runtime/sdl/drawn_bounds.h"
 #include "runtime/sdl/packed_raster.h"
 #include "runtime/sdl/sprite_font.h"
 #include "runtime/sdl/svg_rasterizer.h"
@@ -28,6 +29,8 @@ class SpriteTextures {
         bool loaded = false;
         bool opaque = false;           // no pixel lets the ground show through
         std::vector<GlyphSpan> spans;  // glyph sheets only, in logical pixels
+        // Each frame's part with any pixel (DrawnBounds), in texture pixels; empty: all of it.
+        std::vector<SDL_Rect> drawn;
     };
 
     // `ahead` is a run started before the renderer (rasterizeAhead); it is kept when its
