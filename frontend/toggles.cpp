@@ -1,8 +1,9 @@
 #include "frontend/toggles.h"
 
+#include <memory>
+
 #include "common/game_wide_values.h"
 #include "common/kind_names.h"
-#include "common/kind_per_row.h"
 #include "common/layers.h"
 #include "common/screens.h"
 #include "common/sound_volumes.h"
@@ -81,8 +82,11 @@ constexpr ToggleRow kRows[] = {
 
 }  // namespace
 
-SettingToggle::SettingToggle(const ToggleRow& row)
-    : row_(row), on_(tr::spriteId(row.onSprite)), off_(tr::spriteId(row.offSprite)) {}
+SettingToggle::SettingToggle(const ToggleRow& row, const tr::Globals& globals)
+    : row_(row),
+      on_(tr::spriteId(row.onSprite)),
+      off_(tr::spriteId(row.offSprite)),
+      mirror_(globals.slot(row.mirror)) {}
 
 void SettingToggle::onCreate() {
     setSprite(on_);
@@ -101,9 +105,7 @@ void SettingToggle::onLeftRelease() {
 
 void SettingToggle::onDraw(tr::Draw& d) {
     drawSelf(d);
-    tr::Globals& g = world().globals();
-    if (!mirror_.valid()) mirror_ = g.slot(row_.mirror);
-    const double value = g.at(mirror_);
+    const double value = world().globals().at(mirror_);
     if (value == 1)
         setSprite(on_);
     else if (value == 0)
@@ -112,10 +114,11 @@ void SettingToggle::onDraw(tr::Draw& d) {
 
 void registerToggles(tr::World& world) {
     // Members of btn_parent: a press on one keeps the turret selection, and turrets keep off it.
-    defineKindPerRow<SettingToggle>(world, kRows, [](const ToggleRow& row) {
-        return tr::KindSetup{
-            .families = {family::kControls}, .sprite = row.onSprite, .layer = layer::kControls};
-    });
+    for (const ToggleRow& row : kRows)
+        world.defineKind<SettingToggle>(
+            row.kind,
+            {.families = {family::kControls}, .sprite = row.onSprite, .layer = layer::kControls},
+            [&row, &world] { return std::make_unique<SettingToggle>(row, world.globals()); });
 }
 
 void placeToggles(tr::World& world, const char* screen, double x, double y) {

@@ -9,7 +9,8 @@ struct ToggleRow;
 
 class SettingToggle final : public tr::Entity {
   public:
-    explicit SettingToggle(const ToggleRow& row);
+    // The toggle of `row`, in the world whose game-wide values are `globals`.
+    SettingToggle(const ToggleRow& row, const tr::Globals& globals);
 
     void onCreate() override;
     void onLeftRelease() override;
@@ -19,7 +20,8 @@ class SettingToggle final : public tr::Entity {
   private:
     const ToggleRow& row_;
     tr::SpriteId on_, off_;
-    tr::Globals::Slot mirror_;  // found at its first drawing, which comes every frame
+    // Found when it is made, which a load does too: every frame's drawing reads it.
+    tr::Globals::Slot mirror_;
 };
 
 // Registers `btn_mute` and `btn_gfx`.

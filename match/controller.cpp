@@ -82,8 +82,11 @@ void Controller::onTimer(int timer) {
 
 void Controller::onEndFrame() {
     // Runs once, when lives first reach zero; a leak during the delay does not restart it.
-    if (!gameOverDone_ && world().globals().at(slots().lives) <= 0) gameOver();
+    if (!gameOverDone_ && world().globals().at(slots_.lives) <= 0) gameOver();
 }
+
+Controller::Controller(const DifficultyRow& row, const GameNames& names, const tr::Globals& globals)
+    : MatchController(row.road), row_(&row), names_(names), slots_(globals) {}
 
 void Controller::fields(tr::FieldVisitor& v) {
     MatchController::fields(v);
@@ -101,7 +104,9 @@ void registerControllerKinds(tr::World& world, const GameNames& names) {
     for (const DifficultyRow& row : difficulties())
         world.defineKind<Controller>(
             row.controllerKind, {.families = {family::kController}, .layer = layer::kHud},
-            [&row, &names] { return std::make_unique<Controller>(row, names); });
+            [&row, &names, &world] {
+                return std::make_unique<Controller>(row, names, world.globals());
+            });
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // The match controller of every battlefield: one class, its difficulty's row deciding the
 // constants and the order of the work in its update.
 #include <array>
-#include <optional>
 
 #include "match/difficulty.h"
 #include "match/wave_rules.h"
@@ -15,9 +14,9 @@ namespace game {
 
 class Controller final : public MatchController {
   public:
-    // The controller of `row`'s difficulty, in the world whose names are `names`.
-    Controller(const DifficultyRow& row, const GameNames& names)
-        : MatchController(row.road), row_(&row), names_(names) {}
+    // The controller of `row`'s difficulty, in the world whose names and game-wide values
+    // are these.
+    Controller(const DifficultyRow& row, const GameNames& names, const tr::Globals& globals);
     const DifficultyRow& row() const { return *row_; }
 
     void onCreate() override;               // controller.cpp
@@ -45,8 +44,6 @@ class Controller final : public MatchController {
         tr::Globals::Slot nextWaveRequest, waveToPost, goldThisMatch, currentWaveSize, wavesReached,
             lives;
     };
-    // Found at the first use, not at creation: a loaded controller runs no creation.
-    const Slots& slots();
 
     void runStep(UpdateStep step);
     void runWaveClock();
@@ -58,8 +55,9 @@ class Controller final : public MatchController {
 
     const DifficultyRow* row_;
     const GameNames& names_;
+    // Found when it is made, which a load does too (a loaded controller runs no creation).
+    const Slots slots_;
     bool gameOverDone_ = false;
-    std::optional<Slots> slots_;
 };
 
 // Registers the four controller kinds.

@@ -10,7 +10,7 @@ namespace game {
 
 void Controller::onDraw(tr::Draw& d) {
     const DrawnSprites& looks = drawnSprites();
-    const double lives = world().globals().at(slots().lives);
+    const double lives = world().globals().at(slots_.lives);
     d.sprite(looks.money, frame, 40, 5, 0.6, 0.6, 0, tr::colors::white, 1);
     d.setColor(tr::colors::white);
     d.setAlpha(1);

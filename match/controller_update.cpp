@@ -139,11 +139,6 @@ Controller::Slots::Slots(const tr::Globals& g)
     }
 }
 
-const Controller::Slots& Controller::slots() {
-    if (!slots_) slots_.emplace(world().globals());
-    return *slots_;
-}
-
 void Controller::onUpdate() {
     for (UpdateStep step : row_->order) runStep(step);
 }
@@ -155,7 +150,7 @@ void Controller::onKeyPress(tr::Key key) {
 void Controller::runStep(UpdateStep step) {
     tr::World& w = world();
     tr::Globals& g = w.globals();
-    const Slots& s = slots();
+    const Slots& s = slots_;
     if (const RecordStep* r = recordStep(step)) {
         const size_t i = static_cast<size_t>(r - kRecordSteps);
         // Easy compares its own gold, the others the copy made earlier in the update.
@@ -222,7 +217,7 @@ void Controller::clearSelectionOnPress(bool left) {
 
 waves::WaveCounters Controller::counters() {
     const tr::Globals& g = world().globals();
-    const Slots& s = slots();
+    const Slots& s = slots_;
     return {hitPointBase,        wave, waveClock, androidsToCome, g.at(s.currentWaveSize),
             g.at(s.wavesReached)};
 }
@@ -233,7 +228,7 @@ void Controller::store(const waves::WaveCounters& c) {
     waveClock = c.waveClock;
     androidsToCome = c.androidsToCome;
     tr::Globals& g = world().globals();
-    const Slots& s = slots();
+    const Slots& s = slots_;
     g.at(s.currentWaveSize) = c.currentWaveSize;
     g.at(s.wavesReached) = c.wavesReached;
 }
