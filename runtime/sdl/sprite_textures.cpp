@@ -172,6 +172,11 @@ const SpriteTextures::Entry& SpriteTextures::get(SpriteId id) {
     return e;
 }
 
+void SpriteTextures::keep(SpriteId id) {
+    if (id >= 0 && static_cast<size_t>(id) < art_.size())
+        art_[static_cast<size_t>(id)].lastDrawn = frame_;
+}
+
 namespace {
 
 // Art covering a third of the screen or more (the backgrounds, the big panels) is dropped when

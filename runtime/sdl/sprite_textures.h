@@ -53,6 +53,9 @@ class SpriteTextures {
     static double rasterScaleFor(double pixelScale);
     // The sprite's texture, loaded now if it is not yet.
     const Entry& get(SpriteId id);
+    // Counts the sprite as drawn this frame without drawing it: the window's layer holds its
+    // pixels, and the layer's next redraw should not wait for it to be made again.
+    void keep(SpriteId id);
     // Marks a sprite as a glyph sheet, so its glyph widths are measured whenever it loads.
     void measureGlyphsOf(SpriteId id);
     // Between frames: collects the rasters the workers have finished (or, without workers,

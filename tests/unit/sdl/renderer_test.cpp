@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tests/unit/sdl/offscreen_window.h"
 
 namespace tr::sdl {
@@ -119,6 +121,26 @@ TEST_F(RendererTest, TheLayerOfUnchangingOperationsFollowsWhatItHolds) {
     renderer_->draw({groundOf(colors::red), bar(90)});
     EXPECT_EQ(colour(10, 10), colors::red.rgb);
     EXPECT_NE(colour(400, 210), colors::red.rgb);
+}
+
+TEST_F(RendererTest, ArtTheLayerHoldsStaysATexture) {
+    // Copying the layer draws none of its art; were the ground's texture let go as unseen,
+    // the layer's next redraw would stall a frame making it again.
+    testing_support::TempDir cacheHome;
+    setenv("XDG_CACHE_HOME", cacheHome.path().c_str(), 1);
+    DrawOp ground;
+    ground.sprite = spriteId("spr_bg_easy");
+    if (ground.sprite == kNoSprite) GTEST_SKIP() << "no ground sprite";
+    {
+        SdlRenderer withArt(window_->renderer(), std::string(TURRET_SOURCE_DIR) + "/assets");
+        for (int frame = 0; frame < 300; ++frame) {
+            withArt.draw({ground, bar(frame)});
+            withArt.textures().preload(1);
+        }
+        const SpriteInfo& info = sprites().info(ground.sprite);
+        EXPECT_GE(withArt.textures().textureBytes(), size_t(info.width) * size_t(info.height) * 4);
+    }
+    unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(RendererTest, AResizedWindowDrawsTheLayerAgainAtItsSize) {
