@@ -42,6 +42,11 @@ bool fullyOpaque(SDL_Surface* s) {
     return true;
 }
 
+#ifdef __GLIBC__
+// Blocks from this size on are mapped on their own while the workers run.
+constexpr int kMapThreshold = 128 * 1024;
+#endif
+
 }  // namespace
 
 SvgRasterizer::SvgRasterizer(std::vector<Job> jobs, unsigned threads, RasterCache cache)
@@ -53,8 +58,15 @@ SvgRasterizer::SvgRasterizer(std::vector<Job> jobs, unsigned threads, RasterCach
     // Rasters are large, short-lived and made on several threads. After the first large free
     // glibc raises its mapping threshold, and from then on keeps freed rasters in each worker's
     // own arena, resident for the rest of the run (tens of megabytes at full screen). Fixing
-    // the threshold maps and unmaps every large block on its own.
-    if (threads > 0) mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // the threshold maps and unmaps every large block on its own. The same adjustment has
+    // raised the size up to which an arena keeps its free top (to twice the largest mapped
+    // block freed so far, megabytes by now), and malloc_trim does not shrink a thread's
+    // arena from its top: with that size fixed too, each worker's arena gives back the few
+    // hundred kilobytes its last pictures left there instead of keeping them all run long.
+    if (threads > 0) {
+        mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+        mallopt(M_TRIM_THRESHOLD, 2 * kMapThreshold);
+    }
 #endif
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
