@@ -21,8 +21,9 @@ constexpr std::launch kSynthesis = std::launch::async;
 }  // namespace
 
 SdlAudio::SdlAudio(const std::string& recipeFile, Device device) {
-    if (device == Device::OpenNow && !open()) return;
+    // Sized before the device opens: its thread fills from the moment it is open.
     mixed_.resize(4096);
+    if (device == Device::OpenNow && !open()) return;
 
     std::string text;
     RecipeBook book;
