@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -36,9 +37,11 @@ std::string dataFolder(const CommandLine& o) {
 // Declared in start-up order: each part may use the ones above it.
 struct DesktopSession::Parts {
     Parts(DesktopWindow& window, const CommandLine& o, const std::string& assets,
-          const std::string& data, std::unique_ptr<SvgRasterizer> rasterAhead)
+          const std::string& data, std::unique_ptr<SvgRasterizer> rasterAhead,
+          std::unique_ptr<SdlAudio> sound)
         : renderer(window.renderer(), assets, std::move(rasterAhead)),
-          audio(assets + "/sounds/recipes.txt"),
+          ownedAudio(std::move(sound)),
+          audio(*ownedAudio),
           device(o.os, o.device),
           files(std::make_shared<FolderFiles>(data)),
           profile(files),
@@ -49,7 +52,8 @@ struct DesktopSession::Parts {
                 o.seedGiven ? o.seed : SDL_GetPerformanceCounter()) {}
 
     SdlRenderer renderer;
-    SdlAudio audio;
+    std::unique_ptr<SdlAudio> ownedAudio;
+    SdlAudio& audio;
     DesktopDevice device;
     DesktopAdvertising ads;
     DesktopLeaderboard leaderboard;
@@ -89,13 +93,20 @@ int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const C
     DesktopWindow::plannedOutputSize(o, plannedWidth, plannedHeight);
     std::unique_ptr<SvgRasterizer> rasterAhead =
         SpriteTextures::rasterizeAhead(assets, fitScreen(plannedWidth, plannedHeight).scale);
+    // The sound device opens and the effects are made while the window opens too: neither
+    // needs the other, and the game meets its sound only once both are done.
+    DesktopWindow::setHints();
+    std::future<std::unique_ptr<SdlAudio>> soundAhead = std::async(
+        std::launch::async,
+        [recipes = assets + "/sounds/recipes.txt"] { return std::make_unique<SdlAudio>(recipes); });
     std::string error;
     if (!window_.open(o, error)) {
         std::fprintf(stderr, "turret-road: %s\n", error.c_str());
         return 1;
     }
     times_.windowReady = clock.seconds();
-    parts_ = std::make_unique<Parts>(window_, o, assets, dataFolder(o), std::move(rasterAhead));
+    parts_ = std::make_unique<Parts>(window_, o, assets, dataFolder(o), std::move(rasterAhead),
+                                     soundAhead.get());
     times_.audioReady = clock.seconds();
 
     World& w = parts_->world;

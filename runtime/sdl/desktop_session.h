@@ -1,7 +1,8 @@
 #pragma once
-// Start-up of the windowed game: the window, then the renderer and sound, the services and
-// storage, the dialogs, and the world with the game declared, its first screen open and any
-// --script replayed. Each part lives as long as the session.
+// Start-up of the windowed game: the window (the sound opens on a thread of its own meanwhile),
+// then the renderer, the services and storage, the dialogs, and the world with the game
+// declared, its first screen open and any --script replayed. Each part lives as long as the
+// session.
 #include <fstream>
 #include <memory>
 #include <string>

@@ -33,9 +33,13 @@ void DesktopWindow::plannedOutputSize(const CommandLine& o, int& width, int& hei
     plannedSize(o, width, height);
 }
 
-bool DesktopWindow::open(const CommandLine& o, std::string& error) {
+void DesktopWindow::setHints() {
     // Sprites rasterized at the next half step are brought down with linear filtering.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+bool DesktopWindow::open(const CommandLine& o, std::string& error) {
+    setHints();
     int w = 0, h = 0;
     plannedSize(o, w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

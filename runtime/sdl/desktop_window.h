@@ -22,6 +22,9 @@ class DesktopWindow {
     // The output the window will most likely have, before it is open (a high-density display
     // may still give more pixels).
     static void plannedOutputSize(const CommandLine& options, int& width, int& height);
+    // The hints open() sets, which a caller starting other threads on SDL sets first (SDL's
+    // hints are not guarded against a change on one thread while another reads them).
+    static void setHints();
     // Opens the window and its renderer; false with `error` set when SDL cannot.
     bool open(const CommandLine& options, std::string& error);
     SDL_Window* window() const { return window_; }
