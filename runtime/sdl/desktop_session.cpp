@@ -15,6 +15,7 @@
 #include "runtime/sdl/asset_dir.h"
 #include "runtime/sdl/bench_sprites.h"
 #include "runtime/sdl/desktop_services.h"
+#include "runtime/sdl/font_table.h"
 #include "runtime/sdl/window_script.h"
 
 namespace tr::sdl {
@@ -93,9 +94,11 @@ int DesktopSession::start(const CommandLine& o, const DesktopGame& game, const C
     DesktopWindow::plannedOutputSize(o, plannedWidth, plannedHeight);
     std::unique_ptr<SvgRasterizer> rasterAhead =
         SpriteTextures::rasterizeAhead(assets, fitScreen(plannedWidth, plannedHeight).scale);
-    // The sound device opens and the effects are made while the window opens too: neither
-    // needs the other, and the game meets its sound only once both are done.
+    // Meanwhile other threads open the sound device and make the effects, and find the font
+    // files (fontconfig reads its configuration first): none of it needs the window, and the
+    // first frame would otherwise wait for it. The game meets its sound only once it is done.
     DesktopWindow::setHints();
+    fontsAhead_ = std::async(std::launch::async, locateFontFiles);
     std::future<std::unique_ptr<SdlAudio>> soundAhead = std::async(
         std::launch::async,
         [recipes = assets + "/sounds/recipes.txt"] { return std::make_unique<SdlAudio>(recipes); });

@@ -4,6 +4,7 @@
 // declared, its first screen open and any --script replayed. Each part lives as long as the
 // session.
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,7 @@ class DesktopSession {
     struct Parts;
     bool startRecording(const CommandLine& options);
     DesktopWindow window_;
+    std::future<void> fontsAhead_;  // the font files, looked for while the window opens
     std::unique_ptr<Parts> parts_;  // built once the window is open
     StartupTimes times_;
     std::unique_ptr<std::ofstream> recordFile_;

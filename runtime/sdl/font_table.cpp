@@ -125,4 +125,8 @@ FontFile locateFontFile(const FontFace& face) {
     return file;
 }
 
+void locateFontFiles() {
+    for (const FontFace& face : fontTable()) locateFontFile(face);
+}
+
 }  // namespace tr::sdl

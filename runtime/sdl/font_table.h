@@ -25,7 +25,10 @@ struct FontFile {
     std::string path;
     bool exact = false;
 };
-// Finds the file of a face; an empty path when no usable font is installed at all.
+// Finds the file of a face; an empty path when no usable font is installed at all. Safe on
+// any thread; each face is looked for once.
 FontFile locateFontFile(const FontFace& face);
+// Looks for the files of every face in the table, so that later calls find them at hand.
+void locateFontFiles();
 
 }  // namespace tr::sdl
