@@ -106,12 +106,9 @@ size_t SdlRenderer::copyLayer(const DrawList& frame) {
         SDL_RenderClear(renderer_);
         drawRange(frame.data(), frame.data() + use.held);
         SDL_SetRenderTarget(renderer_, nullptr);
-    } else {
-        // The held art stays a texture: a later redraw of the layer (a mark fading in front
-        // of the trees, say) would otherwise stall a frame making the ground again.
-        for (size_t i = 0; i < use.held; ++i)
-            if (frame[i].type == DrawOp::Type::Sprite) textures_.keep(frame[i].sprite);
     }
+    for (size_t i = 0; i < use.held; ++i)
+        if (frame[i].type == DrawOp::Type::Sprite) textures_.heldInLayer(frame[i].sprite);
     // The layer covers the whole output, bars included: nothing is cleared under it.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, layer, nullptr, nullptr);

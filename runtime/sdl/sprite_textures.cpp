@@ -172,11 +172,6 @@ const SpriteTextures::Entry& SpriteTextures::get(SpriteId id) {
     return e;
 }
 
-void SpriteTextures::keep(SpriteId id) {
-    if (id >= 0 && static_cast<size_t>(id) < art_.size())
-        art_[static_cast<size_t>(id)].lastDrawn = frame_;
-}
-
 namespace {
 
 // Art covering a third of the screen or more (the backgrounds, the big panels) is dropped when
@@ -191,6 +186,21 @@ bool screenSized(const SpriteInfo& info) {
 constexpr std::uint64_t kDropAfterFrames = 120;
 
 }  // namespace
+
+void SpriteTextures::heldInLayer(SpriteId id) {
+    const size_t i = static_cast<size_t>(id);
+    if (id < 0 || i >= art_.size() || i >= entries_.size()) return;
+    Art& art = art_[i];
+    Entry& e = entries_[i];
+    const bool remade = art.cached || !art.raster.empty();
+    if (art.keptForLayer || !e.texture || !remade || !screenSized(sprites().info(id))) {
+        art.lastDrawn = frame_;
+        return;
+    }
+    SDL_DestroyTexture(e.texture);
+    e = Entry{};
+    art.letGoForLayer = true;
+}
 
 size_t SpriteTextures::textureBytes() const {
     size_t bytes = 0;
@@ -298,6 +308,7 @@ void SpriteTextures::load(SpriteId id, Entry& e) {
     Art& art = art_[static_cast<size_t>(id)];
     if (art.state == Art::State::Pending) collect(id, art, true);
     if (art.state == Art::State::Missing) return;
+    if (art.letGoForLayer) art.keptForLayer = true;
     // A raster let go (it is in the cache, or it was a glyph sheet's, now loaded again to be
     // measured) is read again.
     if (art.raster.empty()) {

@@ -53,9 +53,13 @@ class SpriteTextures {
     static double rasterScaleFor(double pixelScale);
     // The sprite's texture, loaded now if it is not yet.
     const Entry& get(SpriteId id);
-    // Counts the sprite as drawn this frame without drawing it: the window's layer holds its
-    // pixels, and the layer's next redraw should not wait for it to be made again.
-    void keep(SpriteId id);
+    // The window's layer holds the sprite's pixels (it was drawn into the layer, or the layer
+    // was copied with it). Screen-sized art is let go as a texture then: a layer that stays as
+    // it is (the battlefield's ground under play) never draws it again, and it is nine
+    // megabytes at full screen. Art that a redraw of the layer needed again is kept from then
+    // on, counted as drawn, so a layer that changes now and then does not stall its redraws
+    // making it again.
+    void heldInLayer(SpriteId id);
     // Marks a sprite as a glyph sheet, so its glyph widths are measured whenever it loads.
     void measureGlyphsOf(SpriteId id);
     // Between frames: collects the rasters the workers have finished (or, without workers,
@@ -79,6 +83,8 @@ class SpriteTextures {
         bool cached = false;          // the raster cache holds it: it is read from there
         std::uint64_t artHash = 0;    // the name of its cache entry
         std::uint64_t lastDrawn = 0;  // in frames (preload calls)
+        bool letGoForLayer = false;   // its texture was let go as the layer held it
+        bool keptForLayer = false;    // made again for the layer: kept while the layer holds it
     };
     void load(SpriteId id, Entry& e);
     static void measureGlyphsIn(SDL_Surface* surface, const SpriteInfo& info, Entry& e);

@@ -123,9 +123,10 @@ TEST_F(RendererTest, TheLayerOfUnchangingOperationsFollowsWhatItHolds) {
     EXPECT_NE(colour(400, 210), colors::red.rgb);
 }
 
-TEST_F(RendererTest, ArtTheLayerHoldsStaysATexture) {
-    // Copying the layer draws none of its art; were the ground's texture let go as unseen,
-    // the layer's next redraw would stall a frame making it again.
+TEST_F(RendererTest, ScreenSizedArtTheLayerHoldsIsLetGoUntilARedrawNeedsIt) {
+    // A layer that stays as it is never draws its ground again, so the ground's texture goes;
+    // once a redraw of the layer has had to make it again, it stays, so the next redraws do
+    // not stall a frame making it once more.
     testing_support::TempDir cacheHome;
     setenv("XDG_CACHE_HOME", cacheHome.path().c_str(), 1);
     DrawOp ground;
@@ -133,12 +134,29 @@ TEST_F(RendererTest, ArtTheLayerHoldsStaysATexture) {
     if (ground.sprite == kNoSprite) GTEST_SKIP() << "no ground sprite";
     {
         SdlRenderer withArt(window_->renderer(), std::string(TURRET_SOURCE_DIR) + "/assets");
-        for (int frame = 0; frame < 300; ++frame) {
-            withArt.draw({ground, bar(frame)});
-            withArt.textures().preload(1);
-        }
         const SpriteInfo& info = sprites().info(ground.sprite);
-        EXPECT_GE(withArt.textures().textureBytes(), size_t(info.width) * size_t(info.height) * 4);
+        const size_t groundBytes = size_t(info.width) * size_t(info.height) * 4;
+        const auto frames = [&](int count, bool withStill) {
+            for (int frame = 0; frame < count; ++frame) {
+                if (withStill)
+                    withArt.draw({ground, bar(0), bar(frame + 1)});
+                else
+                    withArt.draw({ground, bar(frame)});
+                withArt.textures().preload(1);
+            }
+        };
+        frames(3, false);
+        const std::uint32_t heldGround = colour(700, 400);
+        frames(3, false);
+        EXPECT_LT(withArt.textures().textureBytes(), groundBytes);
+        EXPECT_EQ(colour(700, 400), heldGround);  // the layer still shows it
+        // A still bar joins the layer after a while: the redraw makes the ground again...
+        frames(LayerPlan::kGrowAfter + 3, true);
+        EXPECT_GE(withArt.textures().textureBytes(), groundBytes);
+        EXPECT_EQ(colour(700, 400), heldGround);
+        // ...and from then on it stays while the layer holds it.
+        frames(300, true);
+        EXPECT_GE(withArt.textures().textureBytes(), groundBytes);
     }
     unsetenv("XDG_CACHE_HOME");
 }
