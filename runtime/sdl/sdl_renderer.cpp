@@ -273,15 +273,28 @@ void SdlRenderer::circle(const DrawOp& op) {
 
 void SdlRenderer::rect(const DrawOp& op) {
     if (op.alpha <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channel(op.color.rgb, 16), channel(op.color.rgb, 8),
-                           channel(op.color.rgb, 0), alphaByte(op.alpha));
+    const Uint8 red = channel(op.color.rgb, 16), green = channel(op.color.rgb, 8),
+                blue = channel(op.color.rgb, 0), alpha = alphaByte(op.alpha);
     // Both corners are pixels of the rectangle.
     const double x1 = std::min(op.x, op.x2), x2 = std::max(op.x, op.x2) + 1;
     const double y1 = std::min(op.y, op.y2), y2 = std::max(op.y, op.y2) + 1;
     const SDL_FPoint a = toOutput(x1, y1), b = toOutput(x2, y2);
-    SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
-    SDL_RenderFillRectF(renderer_, &r);
+    const SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
+    // On the GPU renderers a rectangle is the white texture tinted, the same pixels through
+    // the sprites' own program: a program of its own would be one more for the driver to build
+    // (on a CPU rasteriser, compiled at every start) before the first frame with a panel in it.
+    // SDL's software renderer fills faster than it copies.
+    SDL_Texture* white = software_ ? nullptr : textures_.blank();
+    if (!white) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(white, red, green, blue);
+    SDL_SetTextureAlphaMod(white, alpha);
+    SDL_RenderCopyF(renderer_, white, nullptr, &r);
 }
 
 bool SdlRenderer::screenshot(const std::string& file, int& colours) {
