@@ -128,6 +128,9 @@ int runLoop(DesktopSession& s, const CommandLine& o, const Clock& clock) {
         if (!firstShown) {
             firstShown = true;
             if (o.measure) printStartup(stderr, s.startupTimes(), shown);
+            // The gamepads: those plugged in arrive as events from the next frame on, as if
+            // plugged in then.
+            InputCollector::openPads();
         } else if (steps > 0) {
             times.add((stepDone - loopStart) * 1000, (shown - stepDone) * 1000);
         }

@@ -63,7 +63,8 @@ struct DesktopSession::Parts {
     IniFileStorage profile;
     SnapshotFileStorage snapshots;
     SdlDialogs dialogs;
-    InputCollector input;
+    // The gamepads are looked for once the first frame is shown.
+    InputCollector input{InputCollector::Pads::OpenLater};
     World world;
 };
 

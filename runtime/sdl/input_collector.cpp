@@ -84,7 +84,11 @@ bool mapKey(SDL_Keycode code, Key& out) {
 
 }  // namespace
 
-InputCollector::InputCollector() {
+InputCollector::InputCollector(Pads pads) {
+    if (pads == Pads::OpenNow) openPads();
+}
+
+void InputCollector::openPads() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 

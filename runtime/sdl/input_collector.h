@@ -27,8 +27,13 @@ struct PointerSpace {
 
 class InputCollector {
   public:
-    InputCollector();
+    // When SDL starts looking for gamepads (a few milliseconds): at once, or at openPads(), so
+    // a window can show its first frame before.
+    enum class Pads { OpenNow, OpenLater };
+    explicit InputCollector(Pads pads = Pads::OpenNow);
     ~InputCollector();
+    // Starts SDL's gamepad support; the pads plugged in arrive as events. Once is enough.
+    static void openPads();
     InputCollector(const InputCollector&) = delete;
     InputCollector& operator=(const InputCollector&) = delete;
 
