@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace tr::sdl {
 
@@ -24,6 +25,20 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 std::uint32_t get32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
            std::uint32_t(p[3]) << 24;
+}
+
+// Room for one band of pixels, kept from one raster to the next on each thread: a new block
+// for every texture would be fresh pages, each zeroed and mapped by the kernel on first touch
+// (above glibc's mapping threshold every block is). Each band is written in full before use.
+std::uint32_t* bandBuffer(size_t pixels) {
+    thread_local std::unique_ptr<std::uint32_t[]> buffer;
+    thread_local size_t size = 0;
+    if (size < pixels) {
+        buffer.reset();
+        buffer.reset(new std::uint32_t[pixels]);
+        size = pixels;
+    }
+    return buffer.get();
 }
 
 // Walks the coded words, writing the pixels when `pixels` is not null; false unless the
@@ -168,21 +183,22 @@ bool PackedRaster::unpackBands(
     const size_t w = size_t(width()), h = size_t(height());
     // About a quarter of a megabyte of pixels at a time.
     const size_t bandRows = std::max<size_t>(1, (size_t(1) << 16) / w);
-    std::vector<std::uint32_t> pixels(std::min(h, bandRows) * w);
+    const size_t bandSize = std::min(h, bandRows) * w;
+    std::uint32_t* const pixels = bandBuffer(bandSize);
     size_t inBand = 0, row = 0;
     const auto put = [&](size_t n, const std::uint8_t* literal, std::uint32_t repeat) {
         while (n > 0) {
-            const size_t take = std::min(n, pixels.size() - inBand);
+            const size_t take = std::min(n, bandSize - inBand);
             if (literal) {
                 for (size_t k = 0; k < take; ++k) pixels[inBand + k] = get32(literal + 4 * k);
                 literal += 4 * take;
             } else {
-                std::fill_n(pixels.begin() + std::ptrdiff_t(inBand), take, repeat);
+                std::fill_n(pixels + inBand, take, repeat);
             }
             inBand += take;
             n -= take;
-            if (inBand == pixels.size()) {
-                band(int(row), int(inBand / w), pixels.data());
+            if (inBand == bandSize) {
+                band(int(row), int(inBand / w), pixels);
                 row += inBand / w;
                 inBand = 0;
             }
@@ -204,7 +220,7 @@ bool PackedRaster::unpackBands(
         }
         // The last band may be shorter than the others.
         if (row + inBand / w == h && inBand > 0) {
-            band(int(row), int(inBand / w), pixels.data());
+            band(int(row), int(inBand / w), pixels);
             row = h;
             inBand = 0;
         }

@@ -23,7 +23,8 @@ class PackedRaster {
     // A new RGBA32 surface with the pixels (the caller owns it); nullptr when empty.
     SDL_Surface* unpack() const;
     // The pixels a band of rows at a time, never all at once: `band` gets the first row, the
-    // number of rows and their pixels (RGBA32, rows of width()). False when empty.
+    // number of rows and their pixels (RGBA32, rows of width()), in a buffer each thread
+    // reuses, so `band` unpacks no other raster. False when empty.
     bool unpackBands(
         const std::function<void(int firstRow, int rows, const std::uint32_t* pixels)>& band) const;
 
