@@ -111,7 +111,7 @@ size_t SdlRenderer::copyLayer(const DrawList& frame) {
         if (frame[i].type == DrawOp::Type::Sprite) textures_.heldInLayer(frame[i].sprite);
     // The layer covers the whole output, bars included: nothing is cleared under it.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+    layer_.copy();
     return use.held;
 }
 

@@ -11,6 +11,11 @@ StaticLayer::StaticLayer(SDL_Renderer* renderer)
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         unsupported_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0;
+#if !defined(__EMSCRIPTEN__)
+        if ((std::strcmp(info.name, "opengl") == 0 || std::strcmp(info.name, "opengles2") == 0) &&
+            SDL_GL_GetCurrentContext())
+            flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+#endif
         // SDL's software renderer blends into the layer through the same blitters as into the
         // window when both have the window's format, so the layer's pixels are the window's.
         if (std::strcmp(info.name, "software") == 0)
@@ -61,6 +66,15 @@ SDL_Texture* StaticLayer::target(int width, int height, bool& fresh) {
     height_ = height;
     fresh = true;
     return texture_;
+}
+
+void StaticLayer::copy() {
+    if (!texture_) return;
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (!flush_) return;
+    // SDL holds its drawing until the present; the GL's flush starts the rasteriser.
+    SDL_RenderFlush(renderer_);
+    flush_();
 }
 
 void StaticLayer::unused() {

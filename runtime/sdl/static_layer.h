@@ -21,6 +21,10 @@ class StaticLayer {
     SDL_Texture* target(int width, int height, bool& fresh);
     // A frame without a layer; after a while the texture's memory is given back.
     void unused();
+    // Copies the layer over the whole current target and hands the copy to the GPU driver at
+    // once: a CPU rasteriser's threads then fill the screen while the rest of the frame is
+    // still being issued, rather than all of it waiting for the present.
+    void copy();
 
   private:
     static constexpr int kKeepUnusedFrames = 120;
@@ -28,6 +32,8 @@ class StaticLayer {
     void release();
 
     SDL_Renderer* renderer_;
+    // The GL's glFlush on SDL's GL renderers, else nullptr.
+    void (*flush_)() = nullptr;
     Uint32 format_;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
