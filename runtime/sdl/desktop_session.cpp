@@ -41,20 +41,18 @@ struct DesktopSession::Parts {
           const std::string& data, std::unique_ptr<SvgRasterizer> rasterAhead,
           std::unique_ptr<SdlAudio> sound)
         : renderer(window.renderer(), assets, std::move(rasterAhead)),
-          ownedAudio(std::move(sound)),
-          audio(*ownedAudio),
+          audio(std::move(sound)),
           device(o.os, o.device),
           files(std::make_shared<FolderFiles>(data)),
           profile(files),
           snapshots(files),
-          dialogs(window, renderer, audio),
-          world(Platform{&renderer, &audio, &device, &ads, &leaderboard, &dialogs, &profile,
+          dialogs(window, renderer, *audio),
+          world(Platform{&renderer, audio.get(), &device, &ads, &leaderboard, &dialogs, &profile,
                          &snapshots, &journal},
                 o.seedGiven ? o.seed : SDL_GetPerformanceCounter()) {}
 
     SdlRenderer renderer;
-    std::unique_ptr<SdlAudio> ownedAudio;
-    SdlAudio& audio;
+    std::unique_ptr<SdlAudio> audio;  // opened on a thread of its own while the window opens
     DesktopDevice device;
     DesktopAdvertising ads;
     DesktopLeaderboard leaderboard;
@@ -75,7 +73,7 @@ SdlRenderer& DesktopSession::renderer() {
     return parts_->renderer;
 }
 SdlAudio& DesktopSession::audio() {
-    return parts_->audio;
+    return *parts_->audio;
 }
 SdlDialogs& DesktopSession::dialogs() {
     return parts_->dialogs;

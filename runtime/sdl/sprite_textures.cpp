@@ -191,15 +191,23 @@ void SpriteTextures::heldInLayer(SpriteId id) {
     const size_t i = static_cast<size_t>(id);
     if (id < 0 || i >= art_.size() || i >= entries_.size()) return;
     Art& art = art_[i];
-    Entry& e = entries_[i];
-    const bool remade = art.cached || !art.raster.empty();
-    if (art.keptForLayer || !e.texture || !remade || !screenSized(sprites().info(id))) {
+    if (art.keptForLayer || !canLetGo(i)) {
         art.lastDrawn = frame_;
         return;
     }
-    SDL_DestroyTexture(e.texture);
-    e = Entry{};
+    letGo(i);
     art.letGoForLayer = true;
+}
+
+bool SpriteTextures::canLetGo(size_t id) const {
+    const Art& art = art_[id];
+    return entries_[id].texture && (art.cached || !art.raster.empty()) &&
+           screenSized(sprites().info(static_cast<SpriteId>(id)));
+}
+
+void SpriteTextures::letGo(size_t id) {
+    SDL_DestroyTexture(entries_[id].texture);
+    entries_[id] = Entry{};
 }
 
 size_t SpriteTextures::textureBytes() const {
@@ -213,16 +221,8 @@ size_t SpriteTextures::textureBytes() const {
 }
 
 void SpriteTextures::dropUnseen() {
-    for (size_t id = 0; id < entries_.size() && id < art_.size(); ++id) {
-        Entry& e = entries_[id];
-        const Art& art = art_[id];
-        const bool remade = art.cached || !art.raster.empty();
-        if (!e.texture || !remade || frame_ - art.lastDrawn <= kDropAfterFrames ||
-            !screenSized(sprites().info(static_cast<SpriteId>(id))))
-            continue;
-        SDL_DestroyTexture(e.texture);
-        e = Entry{};
-    }
+    for (size_t id = 0; id < entries_.size() && id < art_.size(); ++id)
+        if (frame_ - art_[id].lastDrawn > kDropAfterFrames && canLetGo(id)) letGo(id);
 }
 
 bool SpriteTextures::preload(double budgetMs) {

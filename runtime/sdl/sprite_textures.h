@@ -91,6 +91,10 @@ class SpriteTextures {
     // Takes the sprite's raster from the workers (or rasterizes it here); `hold` keeps its
     // bytes even where the cache has them (it is about to become a texture).
     void collect(SpriteId id, Art& art, bool hold);
+    // Whether sprite `id` is a texture that is screen-sized and can be made again (from the
+    // cache or its packed raster), so it may be let go while not drawn.
+    bool canLetGo(size_t id) const;
+    void letGo(size_t id);
     void dropUnseen();
     void dropAll();
     // Starts rasterizing every sprite at the current scale.
